@@ -1,0 +1,36 @@
+# Entry points for players and developers. See README.md.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test test-asan build bench art sounds clean
+
+deps:
+	bash tools/setup/install-deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	./build/release/zub
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./build/release/zub_bench
+
+art:
+	bash tools/setup/install-deps.sh --content
+	python3 tools/art/bake.py
+
+sounds:
+	bash tools/setup/install-deps.sh --content
+	bash tools/sounds/build.sh
+
+clean:
+	rm -rf build
