@@ -26,7 +26,8 @@ bench: build
 
 art:
 	bash tools/setup/install-deps.sh --content
-	python3 tools/art/bake.py
+	python3 tools/art/bake_images.py
+	python3 tools/art/bake_sheets.py
 
 sounds:
 	bash tools/setup/install-deps.sh --content
