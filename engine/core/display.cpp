@@ -1,0 +1,173 @@
+#include "core/display.h"
+
+#include <algorithm>
+
+#include "core/render.h"
+#include "core/touch.h"
+
+namespace eng {
+
+void DisplayObject::removeSelf() {
+    if (removed_) return;
+    std::shared_ptr<DisplayObject> keep;
+    if (parent_) {
+        keep = shared_from_this();
+        parent_->detach(this);
+    }
+    markRemoved();
+    if (keep) keepUntilFlush(std::move(keep));
+}
+
+void DisplayObject::markRemoved() {
+    if (removed_) return;
+    removed_ = true;
+    onRemoved();
+}
+
+void DisplayObject::toFront() {
+    if (!parent_) return;
+    Group* p = parent_;
+    auto keep = shared_from_this();
+    p->detach(this);
+    p->insert(keep);
+}
+
+void DisplayObject::toBack() {
+    if (!parent_) return;
+    Group* p = parent_;
+    auto keep = shared_from_this();
+    p->detach(this);
+    p->insert(0, keep);
+}
+
+Affine DisplayObject::localTransform() const {
+    return Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+}
+
+Affine DisplayObject::contentTransform() const {
+    Affine t = localTransform();
+    for (const Group* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+Bounds DisplayObject::localBox() const {
+    const double w = width(), h = height();
+    Bounds b;
+    b.add(Vec2{-anchorX * w, -anchorY * h});
+    b.add(Vec2{(1 - anchorX) * w, (1 - anchorY) * h});
+    return b;
+}
+
+Bounds DisplayObject::contentBounds() const {
+    const Bounds lb = localBox();
+    Bounds out;
+    if (lb.empty()) return out;
+    const Affine t = contentTransform();
+    out.add(t.apply({lb.xMin, lb.yMin}));
+    out.add(t.apply({lb.xMax, lb.yMin}));
+    out.add(t.apply({lb.xMin, lb.yMax}));
+    out.add(t.apply({lb.xMax, lb.yMax}));
+    return out;
+}
+
+bool DisplayObject::handleTouch(TouchEvent& e) {
+    bool handled = false;
+    if (touchListener) {
+        auto keep = shared_from_this();  // the listener may remove this object
+        auto fn = touchListener;
+        handled = fn(e);
+    }
+    return handled || swallowsTouches;
+}
+
+bool DisplayObject::isOnScreen() const {
+    if (removed_) return false;
+    const DisplayObject* o = this;
+    while (o) {
+        if (!o->isVisible) return false;
+        if (!o->parent_) return o == &displayRoot();
+        o = o->parent_;
+    }
+    return false;
+}
+
+void Group::insert(const std::shared_ptr<DisplayObject>& child) { insert(numChildren(), child); }
+
+void Group::insert(int index, const std::shared_ptr<DisplayObject>& child) {
+    if (!child || child.get() == this) return;
+    if (isRemoved()) {
+        // Inserting into a removed group removes the child as well.
+        if (child->parent_) child->parent_->detach(child.get());
+        child->markRemoved();
+        keepUntilFlush(child);
+        return;
+    }
+    if (child->parent_) child->parent_->detach(child.get());
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+}
+
+int Group::indexOf(const DisplayObject* c) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[static_cast<std::size_t>(i)].get() == c) return i;
+    return -1;
+}
+
+void Group::detach(DisplayObject* c) {
+    const int i = indexOf(c);
+    if (i < 0) return;
+    children_[static_cast<std::size_t>(i)]->parent_ = nullptr;
+    children_.erase(children_.begin() + i);
+}
+
+void Group::clear() {
+    while (!children_.empty()) children_.back()->removeSelf();
+}
+
+void Group::onRemoved() {
+    // Removing a group removes what it holds; the objects live until the flush point.
+    for (auto& c : children_) {
+        c->markRemoved();
+        keepUntilFlush(c);
+    }
+}
+
+Bounds Group::localBox() const {
+    Bounds b;
+    for (const auto& c : children_) {
+        if (!c->isVisible) continue;
+        const Bounds cb = c->localBox();
+        if (cb.empty()) continue;
+        const Affine t = c->localTransform();
+        b.add(t.apply({cb.xMin, cb.yMin}));
+        b.add(t.apply({cb.xMax, cb.yMin}));
+        b.add(t.apply({cb.xMin, cb.yMax}));
+        b.add(t.apply({cb.xMax, cb.yMax}));
+    }
+    return b;
+}
+
+Bounds Group::contentBounds() const {
+    Bounds b;
+    for (const auto& c : children_)
+        if (c->isVisible) b.add(c->contentBounds());
+    return b;
+}
+
+void Group::render(RenderContext& ctx) const {
+    if (clipChildren) {
+        Bounds clip;
+        clip.add(ctx.transform.apply({clipRect.xMin, clipRect.yMin}));
+        clip.add(ctx.transform.apply({clipRect.xMax, clipRect.yMax}));
+        ctx.renderer.pushClip(clip);
+    }
+    for (const auto& c : children_) {
+        if (!c->isVisible || c->alpha <= 0) continue;
+        RenderContext sub{ctx.renderer, ctx.transform * c->localTransform(), ctx.alpha * static_cast<float>(c->alpha)};
+        c->render(sub);
+    }
+    if (clipChildren) ctx.renderer.popClip();
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+// Timers: one-shot and repeating callbacks on the engine clock.
+//
+// A timer fires when its period has elapsed on the virtual clock, at most once per frame.
+// Pausing keeps the part of the period still to run; resuming continues from there.
+// Every timer may belong to an owner (a scene); cancelling the owner ends its timers
+// without calling them. Cancelling or adding timers from inside a callback is safe.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "core/clock.h"
+
+namespace eng {
+
+/// Handle to a timer: index and generation, so a stale handle never reaches a reused slot.
+struct TimerHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    explicit operator bool() const { return generation != 0; }
+    bool operator==(const TimerHandle&) const = default;
+};
+
+struct TimerEvent {
+    TimerHandle source;
+    int count = 0;  ///< how many times this timer has fired, this call included
+};
+
+class Timers {
+public:
+    using Callback = std::function<void(const TimerEvent&)>;
+
+    /// Calls `fn` after `delayMs`, `iterations` times (0 or less: forever).
+    TimerHandle performWithDelay(double delayMs, Callback fn, int iterations = 1, OwnerId owner = 0);
+    bool cancel(TimerHandle h);
+    bool pause(TimerHandle h);
+    bool resume(TimerHandle h);
+    bool isActive(TimerHandle h) const;
+    bool isPaused(TimerHandle h) const;
+    /// Ends every timer of an owner without calling it.
+    void cancelOwner(OwnerId owner);
+    std::size_t activeCount() const { return active_; }
+
+    /// Sets the time used for new timers (the engine keeps it equal to its clock).
+    void setNow(double nowMs) { now_ = nowMs; }
+    /// Fires every timer that is due at `nowMs`, in order of due time then creation.
+    void update(double nowMs);
+
+private:
+    struct Slot {
+        std::uint32_t generation = 1;
+        bool active = false;
+        bool paused = false;
+        double delay = 0;
+        double dueAt = 0;
+        double remaining = 0;  // while paused
+        int iterations = 1;
+        int count = 0;
+        OwnerId owner = 0;
+        std::uint64_t seq = 0;
+        Callback fn;
+    };
+    Slot* find(TimerHandle h);
+    const Slot* find(TimerHandle h) const;
+    void release(std::uint32_t index);
+
+    std::deque<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> pendingFree_;
+    std::vector<std::uint32_t> dueIndex_;
+    std::uint64_t seq_ = 0;
+    std::size_t active_ = 0;
+    double now_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include "core/touch.h"
+
+namespace eng {
+
+const char* phaseName(Phase p) {
+    switch (p) {
+        case Phase::Began: return "began";
+        case Phase::Moved: return "moved";
+        case Phase::Ended: return "ended";
+        case Phase::Cancelled: return "cancelled";
+    }
+    return "";
+}
+
+void TouchSystem::setFocus(DisplayObject* obj, std::int64_t id) {
+    if (obj && !obj->isRemoved())
+        focus_[id] = obj->ref();
+    else
+        focus_.erase(id);
+}
+
+DisplayObject* TouchSystem::focus(std::int64_t id) const {
+    auto it = focus_.find(id);
+    return it == focus_.end() ? nullptr : it->second.get();
+}
+
+bool TouchSystem::dispatch(TouchEvent e) {
+    if (e.phase == Phase::Began) {
+        starts_[e.id] = {e.x, e.y};
+        e.xStart = e.x;
+        e.yStart = e.y;
+    } else if (auto it = starts_.find(e.id); it != starts_.end()) {
+        e.xStart = it->second.x;
+        e.yStart = it->second.y;
+    }
+    const bool last = e.phase == Phase::Ended || e.phase == Phase::Cancelled;
+    bool handled = false;
+    if (auto it = focus_.find(e.id); it != focus_.end()) {
+        if (DisplayObject* f = it->second.get()) {
+            e.target = f;
+            auto keep = f->self();
+            f->handleTouch(e);
+            if (last) starts_.erase(e.id);
+            return true;
+        }
+        focus_.erase(it);
+    }
+    Group& root = displayRoot();
+    handled = deliverTopDown(root, root.localTransform(), e);
+    if (last) starts_.erase(e.id);
+    return handled;
+}
+
+bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e) {
+    if (!g.childrenHitTestable) return false;
+    if (g.clipChildren) {
+        const Vec2 local = toContent.inverse().apply({e.x, e.y});
+        if (!g.clipRect.contains(local)) return false;
+    }
+    // Walk a copy: listeners may reorder or remove children.
+    const auto kids = g.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject* c = it->get();
+        if (c->isRemoved() || c->parent() != &g) continue;
+        const bool shown = c->isVisible && c->alpha > 0;
+        const Affine t = toContent * c->localTransform();
+        if (auto* sub = dynamic_cast<Group*>(c)) {
+            if (!sub->isVisible) continue;
+            if (deliverTopDown(*sub, t, e)) return true;
+            if (!sub->wantsTouches()) continue;
+        }
+        if (!c->wantsTouches()) continue;
+        if (!shown && !c->isHitTestable) continue;
+        const Vec2 local = t.inverse().apply({e.x, e.y});
+        if (!c->hitTest(local)) continue;
+        e.target = c;
+        if (c->handleTouch(e)) return true;
+    }
+    return false;
+}
+
+void TouchSystem::tap(double x, double y, std::int64_t id) {
+    dispatch(TouchEvent{Phase::Began, x, y, x, y, id, nullptr});
+    dispatch(TouchEvent{Phase::Ended, x, y, x, y, id, nullptr});
+}
+
+}  // namespace eng

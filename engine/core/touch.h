@@ -1,0 +1,42 @@
+// Touch dispatch: hit testing from the top-most object down, touch focus per touch id,
+// and the four phases. A listener that reports an event handled stops it; an object that
+// holds the focus of a touch receives all its later phases wherever the finger goes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/display.h"
+
+namespace eng {
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+const char* phaseName(Phase p);
+
+struct TouchEvent {
+    Phase phase = Phase::Began;
+    double x = 0, y = 0;            ///< content coordinates
+    double xStart = 0, yStart = 0;  ///< where this touch began
+    std::int64_t id = 0;            ///< one id per finger; the mouse is touch 0
+    DisplayObject* target = nullptr;  ///< the object the event is delivered to
+};
+
+class TouchSystem {
+public:
+    /// Delivers an event: to the object holding this touch's focus, otherwise by hit test.
+    /// Returns true when some object handled it.
+    bool dispatch(TouchEvent e);
+    /// Gives all later events of touch `id` to `obj` (nullptr releases the focus).
+    void setFocus(DisplayObject* obj, std::int64_t id = 0);
+    DisplayObject* focus(std::int64_t id = 0) const;
+    /// Convenience for tests and drivers: a touch at a point through all given phases.
+    void tap(double x, double y, std::int64_t id = 0);
+
+private:
+    bool deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e);
+    std::map<std::int64_t, Ref<DisplayObject>> focus_;
+    std::map<std::int64_t, Vec2> starts_;
+};
+
+}  // namespace eng

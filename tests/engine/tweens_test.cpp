@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "core/easing.h"
+#include "core/shapes.h"
+#include "engine_fixture.h"
+
+using testing_support::EngineTest;
+
+class TweensTest : public EngineTest {};
+
+TEST_F(TweensTest, ReachesTargetsAfterDelayAndCallsCompleteOnce) {
+    auto r = eng::newRect(nullptr, 0, 0, 10, 10);
+    int done = 0;
+    eng::TweenDef d;
+    d.to.x = 100;
+    d.to.alpha = 0;
+    d.time = 1000;
+    d.delay = 500;
+    d.onComplete = [&] { ++done; };
+    e().tweens.to(r, d);
+    ms(500);
+    EXPECT_DOUBLE_EQ(r->x, 0);
+    ms(500);
+    EXPECT_NEAR(r->x, 50, 1e-6);
+    ms(600);
+    EXPECT_DOUBLE_EQ(r->x, 100);
+    EXPECT_DOUBLE_EQ(r->alpha, 0);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweensTest, CancelStopsWhereItIsAndRemovedTargetEndsSilently) {
+    auto a = eng::newRect(nullptr, 0, 0, 10, 10);
+    auto b = eng::newRect(nullptr, 0, 0, 10, 10);
+    bool completed = false;
+    eng::TweenDef d;
+    d.to.y = 100;
+    d.time = 1000;
+    d.onComplete = [&] { completed = true; };
+    auto h = e().tweens.to(a, d);
+    e().tweens.to(b, d);
+    ms(250);
+    e().tweens.cancel(h);
+    const double stopped = a->y;
+    b->removeSelf();
+    ms(2000);
+    EXPECT_DOUBLE_EQ(a->y, stopped);
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 100);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(e().tweens.activeCount(), 0u);
+    b->y = 5;  // a gone object takes writes harmlessly
+    EXPECT_FALSE(b);
+}
+
+TEST_F(TweensTest, ForeverPulseAndBlinkKeepRunning) {
+    auto r = eng::newRect(nullptr, 0, 0, 10, 10);
+    eng::TweenDef pulse;
+    pulse.to.xScale = 1.05;
+    pulse.time = 1000;
+    pulse.iterations = 0;
+    pulse.easing = eng::Easing::ContinuousLoop;
+    e().tweens.to(r, pulse);
+    ms(500);
+    EXPECT_NEAR(r->xScale, 1.05, 1e-9);
+    ms(500);
+    EXPECT_NEAR(r->xScale, 1.0, 1e-9);
+    ms(10250);
+    EXPECT_NEAR(r->xScale, 1.025, 1e-6);
+    auto g = eng::newRect(nullptr, 0, 0, 10, 10);
+    e().tweens.blink(g, 15000);
+    ms(7500);
+    EXPECT_NEAR(g->alpha, 0, 1e-6);
+    ms(7500);
+    EXPECT_NEAR(g->alpha, 1, 1e-6);
+}
+
+TEST(Easing, EndpointsAndShapes) {
+    using eng::Easing;
+    for (Easing k : {Easing::Linear, Easing::InQuad, Easing::OutQuad, Easing::InOutQuad, Easing::OutInQuad,
+                     Easing::InExpo, Easing::OutExpo, Easing::InOutExpo, Easing::OutBounce}) {
+        EXPECT_NEAR(eng::ease(k, 0), 0, 1e-3);
+        EXPECT_NEAR(eng::ease(k, 1), 1, 1e-9);
+    }
+    EXPECT_GT(eng::ease(Easing::OutExpo, 0.25), 0.8);
+    EXPECT_NEAR(eng::ease(Easing::OutInQuad, 0.5), 0.5, 1e-9);
+    EXPECT_GT(eng::ease(Easing::OutInQuad, 0.25), 0.25);
+    EXPECT_LT(eng::ease(Easing::OutInQuad, 0.75), 0.75);
+}
