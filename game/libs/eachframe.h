@@ -1,0 +1,45 @@
+// eachframe: one ordered list of frame listeners, called once per frame, so that scenes
+// and modules do not each subscribe to the engine's frame event. The dispatcher is
+// subscribed to the engine only while the list exists (from the first add until it
+// empties or removeAll). A listener may stand in the list more than once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/listeners.h"
+
+namespace zub {
+
+/// An object with an `eachFrame` operation.
+class FrameListener {
+public:
+    virtual ~FrameListener() = default;
+    virtual void eachFrame() = 0;
+};
+
+class EachFrame {
+public:
+    ~EachFrame();
+    /// Appends a listener and returns it.
+    std::shared_ptr<FrameListener> add(std::shared_ptr<FrameListener> listener);
+    /// Wraps a function as a listener, appends it and returns the wrapper (keep it to remove it).
+    std::shared_ptr<FrameListener> add(std::function<void()> fn);
+    /// Removes the first occurrence; when the list empties, removeAll().
+    void remove(const std::shared_ptr<FrameListener>& listener);
+    void removeAll();
+    /// The listeners (empty when the list does not exist).
+    bool hasList() const { return list_.has_value(); }
+    std::size_t size() const { return list_ ? list_->size() : 0; }
+
+private:
+    void dispatch();
+    std::optional<std::vector<std::shared_ptr<FrameListener>>> list_;
+    std::optional<eng::ListenerId> subscription_;
+};
+
+EachFrame& eachframe();
+
+}  // namespace zub

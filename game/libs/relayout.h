@@ -1,0 +1,72 @@
+// relayout: the size of the visible area (the whole screen in content units, letterbox
+// bars included) and anchoring of screen-edge elements across resizes. An object added to
+// it is remembered relative to the nearest of nine anchor points (corners, edge middles,
+// centre) and put back there after every resize; an object as wide (or tall) as the
+// visible area when added is stretched to the new size. On every resize the root of the
+// display tree is moved to the screen origin.
+//
+// The visible size is published as W, H, CX, CY (names with a leading underscore and a
+// capital letter are reserved in C++).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/display.h"
+#include "core/listeners.h"
+
+namespace zub {
+
+/// An object with its own `relayout` operation.
+class RelayoutListener {
+public:
+    virtual ~RelayoutListener() = default;
+    virtual void relayout() = 0;
+};
+
+/// What relayout remembers of an anchored display object.
+struct RelayoutRecord {
+    bool hasAnchor = false;
+    double anchorX = 0, anchorY = 0;  ///< 0, 0.5 or 1 of W and H
+    double offsetX = 0, offsetY = 0;  ///< distance from that point in content units
+    bool width = false, height = false;
+};
+
+class Relayout {
+public:
+    Relayout();
+    ~Relayout();
+
+    double W = 640, H = 960, CX = 320, CY = 480;
+
+    /// Anchors a display object; returns its record.
+    RelayoutRecord add(eng::Ref<eng::DisplayObject> object);
+    std::shared_ptr<RelayoutListener> add(std::shared_ptr<RelayoutListener> listener);
+    std::shared_ptr<RelayoutListener> add(std::function<void()> fn);
+    void remove(const eng::DisplayObject* object);
+    void remove(const std::shared_ptr<RelayoutListener>& listener);
+    void removeAll();
+    bool hasList() const { return list_.has_value(); }
+    std::size_t size() const { return list_ ? list_->size() : 0; }
+    /// The record of an anchored object, if it is in the list.
+    std::optional<RelayoutRecord> recordOf(const eng::DisplayObject* object) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<RelayoutListener> listener;  ///< function or object with relayout()
+        eng::Ref<eng::DisplayObject> object;         ///< or an anchored display object
+        const eng::DisplayObject* key = nullptr;
+        RelayoutRecord record;
+    };
+    void update();
+    void walk();
+    std::optional<std::vector<Entry>> list_;
+    std::optional<eng::ListenerId> walker_;
+    eng::ListenerId updater_ = 0;
+};
+
+Relayout& relayout();
+
+}  // namespace zub
