@@ -119,7 +119,7 @@ def write_contact_sheet(images):
         parts.append(f'<image x="{x + (cell - dw) / 2:.1f}" y="{y + (cell - dh) / 2:.1f}" width="{dw:.1f}" '
                      f'height="{dh:.1f}" href="data:image/png;base64,{data}"/>')
         name = img.asset + ("" if k == 1 else f"  ({round(k * 100)}%)")
-        parts.append(svgkit.text(x + cell / 2, y + cell + 16, name, 12, fill="#ffffff", stroke=None,
+        parts.append(svgkit.text(x + cell / 2, y + cell + 16, name, 10, fill="#ffffff", stroke=None,
                                  stroke_width=0, font='font-family="DejaVu Sans"'))
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
            + "".join(parts) + "</svg>")

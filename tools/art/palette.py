@@ -5,13 +5,13 @@ Colours are "#rrggbb" strings; gradients are listed top (light) to bottom.
 """
 
 # Zub: teal-blue fluff, big eyes, pink cheeks.
-ZUB_LIGHT = "#7fe6f0"
-ZUB_MID = "#2fb8d3"
-ZUB_DARK = "#1a6f9e"
-ZUB_BELLY = "#c9f6f4"
+ZUB_LIGHT = "#a6f7e6"
+ZUB_MID = "#3fc4b3"
+ZUB_DARK = "#1c7a88"
+ZUB_BELLY = "#dcfff5"
 CHEEK = "#ff8fb1"
 EYE_WHITE = "#ffffff"
-PUPIL = "#1b1330"
+PUPIL = "#1b1424"
 
 # Interface: night-blue panels with gold trim, and button colours.
 PANEL_TOP = "#3d3f8f"
@@ -71,8 +71,8 @@ NIGHT = {
 
 # The power and item colours, kept the same as in the play sprites.
 ORB = {
-    "green": ("#c6ff8a", "#46d14a", "#1c7a2a"),
-    "blue": ("#b8ecff", "#35a5ff", "#1450b0"),
-    "red": ("#ffb0a0", "#ff3d3d", "#9e1020"),
-    "yellow": ("#fff6a0", "#ffd21f", "#c08000"),
+    "green": ("#d8ffb0", "#52d23c", "#1e7a2a"),
+    "blue": ("#d4f0ff", "#3aa0ff", "#1a3fa8"),
+    "red": ("#ffd0c0", "#ff4a3a", "#9a1020"),
+    "yellow": ("#fffad0", "#ffd21f", "#c07a00"),
 }

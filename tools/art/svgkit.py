@@ -11,7 +11,7 @@ from xml.sax.saxutils import escape
 
 # The one outline colour of the whole art set: a deep plum that reads on
 # light and dark backgrounds alike.
-OUTLINE = "#2a1b3d"
+OUTLINE = "#231a2e"
 
 TITLE_FONT = 'font-family="Leckerli One"'
 BODY_FONT = 'font-family="Lobster Two" font-weight="bold" font-style="italic"'

@@ -9,7 +9,7 @@ import math
 
 import palette as P
 from svgkit import (BODY_FONT, OUTLINE, circle, ellipse, group, line, path, polygon, rect, rounded_star,
-                    text, tf)
+                    star_points, text, tf)
 
 WHITE = "#ffffff"
 
@@ -80,9 +80,11 @@ def captioned_button(s, w, h, colour, icon, label, radius=None):
     """A round panel button with its caption underneath, filling a w x h image."""
     r = radius or min(w / 2 - 3, 31)
     size = min(18, (w - 2) / (len(label) * 0.62))
-    cy = h - size * 1.25 - r - 6
+    gap = 6
+    top = (h - (2 * r + gap + size)) / 2
+    cy = top + r
     return [round_button(s, w / 2, cy, r, colour, icon),
-            caption(w / 2, h - size * 0.45, label, size)]
+            caption(w / 2, cy + r + gap + size * 0.85, label, size)]
 
 
 def pill(s, x, y, w, h, colour, label=None, size=None, icon=None):
@@ -196,16 +198,33 @@ def medal(s, cx, cy, r, grey=False):
     return group(parts, opacity=0.75 if grey else None)
 
 
-def orb(s, cx, cy, r, colour, glow=True):
-    """A glossy power orb (or green orb): glow, gradient sphere, gloss spot."""
+def _orb_symbol(colour, k):
+    """The sign each orb carries in play: leaf, up-chevrons, flame, star (drawn for r = 1, scaled by k)."""
+    if colour == "green":
+        return path("M-0.45,0.45 Q-0.55,-0.4 0.45,-0.45 Q0.4,0.5 -0.45,0.45 Z M-0.45,0.45 L0.15,-0.15",
+                    fill="#f0ffe0", stroke="#1e7a2a", stroke_width=0.08, transform=f"scale({k:.2f})")
+    if colour == "blue":
+        return path("M-0.38,0.05 L0,-0.3 L0.38,0.05 M-0.38,0.42 L0,0.07 L0.38,0.42", fill="none", stroke=WHITE,
+                    stroke_width=0.17, stroke_linecap="round", stroke_linejoin="round", transform=f"scale({k:.2f})")
+    if colour == "red":
+        return path("M0,-0.58 C0.45,-0.12 0.45,0.45 0,0.5 C-0.45,0.45 -0.38,0 -0.19,-0.19 C-0.12,0.06 0.06,-0.12 0,-0.58Z",
+                    fill="#fff3c0", stroke="#b0221a", stroke_width=0.06, transform=f"scale({k:.2f})")
+    return polygon([(x * k, y * k) for x, y in star_points(0, 0.03, 0.55, 0.25)], fill=WHITE, stroke="#c07a00",
+                   stroke_width=max(1, k * 0.06), stroke_linejoin="round")
+
+
+def orb(s, cx, cy, r, colour, glow=True, symbol=True):
+    """A glossy orb as in play: glow, gradient sphere, gloss spot and its sign."""
     light, mid, dark = P.ORB[colour]
     parts = []
     if glow:
         parts.append(circle(cx, cy, r * 1.6, fill=s.radial([(0, mid, 0.55), (1, mid, 0)])))
-    parts += [circle(cx, cy, r, fill=s.radial([(0, light), (0.5, mid), (1, dark)], cx=0.38, cy=0.32, r=0.75),
-                     stroke=OUTLINE, stroke_width=max(2, r * 0.12)),
-              ellipse(cx - r * 0.3, cy - r * 0.38, r * 0.34, r * 0.2, fill=WHITE, opacity=0.75,
-                      transform=f"rotate(-30 {cx - r * 0.3:.2f} {cy - r * 0.38:.2f})")]
+    parts.append(circle(cx, cy, r, fill=s.radial([(0, light), (0.5, mid), (1, dark)], cx=0.38, cy=0.32, r=0.75),
+                        stroke=OUTLINE, stroke_width=max(2, r * 0.12)))
+    if symbol:
+        parts.append(group([_orb_symbol(colour, r)], transform=tf(cx, cy)))
+    parts.append(ellipse(cx - r * 0.3, cy - r * 0.42, r * 0.34, r * 0.18, fill=WHITE, opacity=0.7,
+                         transform=f"rotate(-30 {cx - r * 0.3:.2f} {cy - r * 0.42:.2f})"))
     return group(parts)
 
 
