@@ -29,9 +29,15 @@ struct TextTexture {
     double width = 0, height = 0;  ///< size of the rendered string in content units
 };
 
+/// How drawn colours combine with what is already there.
+enum class BlendMode { Normal, Additive };
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    /// Sets the blend mode for the following draws (Normal until changed). Back ends
+    /// without additive blending may draw Additive as Normal.
+    virtual void setBlendMode(BlendMode) {}
     /// The texture of an image file under the resource root ("images/Award.png"); 0 when absent.
     virtual TextureId imageTexture(const std::string& path) = 0;
     /// A texture of a string; the back end caches it until the string or style changes.
