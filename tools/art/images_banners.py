@@ -1,0 +1,198 @@
+"""The eleven failure banners "images/GG1.png" ... "images/GG11.png", 640 x 143:
+Zub in a different comic mishap on each, on a strip of one chapter's scenery.
+"""
+
+import math
+
+import characters as C
+import palette as P
+import scenery as S
+import widgets as U
+from catalogue import image
+from svgkit import OUTLINE, circle, ellipse, group, path, polygon, rect, text
+
+W, H = 640, 143
+GROUND = 118
+
+THEMES = {
+    "forest": (("#2a4f73", "#4f8f95", "#9fcfb0"), "#3f8a5a", "#6fbf6a"),
+    "castle": (("#2a2d45", "#4a4c6a", "#77727e"), P.STONE_DARK, P.STONE),
+    "swamp": (("#2d2444", "#5a4a7a", "#7a8a5a"), P.SWAMP["water_dark"], P.SWAMP["water"]),
+    "night": (("#141a4a", "#2c3a7a", "#6a5fb0"), "#1c6a4a", "#3f9a5a"),
+}
+
+
+def strip(s, theme, seed):
+    """The banner's frame and scenery: sky, a few background shapes and the ground."""
+    sky, ground, ground_light = THEMES[theme]
+    clip = s.clip(path(f"M0,{H} L0,26 Q0,4 24,4 L{W - 24},4 Q{W},4 {W},26 L{W},{H} Z"))
+    scene = [S.sky(s, sky, 0, 0, W, H)]
+    if theme == "forest":
+        scene += [group([S.round_tree(s, x, GROUND + 4, 120, 80, "#3d7a7a", seed=seed + i) for i, x in
+                         enumerate((40, 170, 480, 610))], opacity=0.7),
+                  S.fireflies(s, 6, seed=seed, x0=20, y0=20, x1=620, y1=100)]
+    elif theme == "castle":
+        scene += [S.stone_wall(s, 0, 0, W, GROUND, seed=seed, row_h=30, opacity=0.85),
+                  S.torch(s, 60, 60, scale=0.6), S.torch(s, 580, 60, scale=0.6)]
+    elif theme == "swamp":
+        scene += [S.moon(s, 560, 40, 22),
+                  S.dead_tree(60, GROUND, 130, "#2a3028", lean=0.05, seed=seed),
+                  S.reeds(520, 640, GROUND + 2, "#2c3f2e", seed=seed, height=40)]
+    else:
+        scene += [S.stars(s, 30, seed=seed, y1=90), S.moon(s, 80, 40, 20)]
+    scene.append(S.hills(s, GROUND, 4, 1.5, ground, phase=seed, light=ground_light, bottom=H))
+    return [group(scene, clip_path=clip),
+            path(f"M1.5,{H} L1.5,26 Q1.5,5.5 24,5.5 L{W - 24},5.5 Q{W - 1.5},5.5 {W - 1.5},26 L{W - 1.5},{H}",
+                 fill="none", stroke=OUTLINE, stroke_width=3),
+            path(f"M8,{H} L8,28 Q8,12 26,12 L{W - 26},12 Q{W - 8},12 {W - 8},28 L{W - 8},{H}", fill="none",
+                 stroke=P.PANEL_TRIM, stroke_width=2, opacity=0.55)]
+
+
+def shout(x, y, word, size=26, rotate=-8, colour="#fff27a"):
+    return group([text(0, 0, word, size, fill=colour)], transform=f"translate({x} {y}) rotate({rotate})")
+
+
+def zub_at(s, x, y, k=0.8, rotate=0, **face):
+    return C.place(C.zub(s, **face), x, y, k, rotate=rotate)
+
+
+def shadow(x, w=40):
+    return ellipse(x, GROUND + 2, w, 6, fill=OUTLINE, opacity=0.3)
+
+
+def _singed(s):
+    return [circle(320, 70, 60, fill=s.radial([(0, "#ffb347", 0.6), (1, "#ffb347", 0)])),
+            polygon([(260 + 70 * math.cos(a) * (1 if i % 2 else 0.6), 72 + 60 * math.sin(a) * (1 if i % 2 else 0.6))
+                     for i, a in enumerate(math.radians(d) for d in range(0, 360, 24))], fill="#ffdf6e", opacity=0.5),
+            shadow(320), zub_at(s, 320, 78, eyes="blink", mouth="flat", soot=True, tufts=False),
+            C.puff(s, 280, 28, 16, seed=1), C.puff(s, 356, 20, 12, seed=2), C.puff(s, 330, 8, 9, seed=3),
+            group([path(f"M{x},{GROUND - 2} l8,-10 l6,8 l7,-6", fill="none", stroke=OUTLINE, stroke_width=3,
+                        stroke_linecap="round") for x in (220, 400)]),
+            shout(470, 70, "Poof!")]
+
+
+def _dizzy(s):
+    orbit = [U.sparkle(320 + 56 * math.cos(math.radians(a)), 26 + 12 * math.sin(math.radians(a)), 9,
+                       fill="#fff27a") for a in (0, 120, 240)]
+    return [shadow(320), ellipse(320, 26, 56, 12, fill="none", stroke="#fff27a", stroke_width=2,
+                                 stroke_dasharray="4 6", opacity=0.7),
+            zub_at(s, 320, 80, rotate=-10, eyes="spiral", mouth="wavy"),
+            *orbit, shout(470, 64, "Whoa...", 24, colour="#ffffff")]
+
+
+def _squashed(s):
+    return [zub_at(s, 320, 102, squash=0.45, eyes="x", mouth="flat", tufts=False, feet=False),
+            rect(262, 26, 116, 60, 10, fill=s.linear([P.STONE_LIGHT, P.STONE, P.STONE_DARK]), stroke=OUTLINE,
+                 stroke_width=4),
+            path("M280,44 L300,54 L296,66 M340,40 L352,60", fill="none", stroke=P.STONE_DARK, stroke_width=3,
+                 stroke_linecap="round"),
+            group([path(f"M{x},{y} l{dx},{dy}", stroke="#ffffff", stroke_width=3, stroke_linecap="round")
+                   for x, y, dx, dy in ((248, 96, -16, -4), (250, 108, -18, 4), (392, 96, 16, -4),
+                                        (390, 108, 18, 4))]),
+            shout(470, 62, "Squish!")]
+
+
+def _tangled(s):
+    vine = "#3f9a4a"
+    loops = ["M250,40 Q300,100 360,78 Q400,66 384,108", "M270,114 Q300,80 350,96 Q380,106 400,80",
+             "M260,84 Q320,116 384,86", "M250,0 Q236,30 250,40"]
+    return [shadow(320), zub_at(s, 320, 76, eyes="worried", mouth="frown"),
+            group([path(d, fill="none", stroke=OUTLINE, stroke_width=9, stroke_linecap="round") for d in loops]),
+            group([path(d, fill="none", stroke=vine, stroke_width=5, stroke_linecap="round") for d in loops]),
+            group([ellipse(x, y, 9, 5, fill="#6fcf5a", stroke=OUTLINE, stroke_width=2,
+                           transform=f"rotate({r} {x} {y})") for x, y, r in
+                   ((262, 50, 30), (356, 80, -20), (300, 92, 60), (392, 92, 10), (276, 108, -40))]),
+            shout(470, 66, "Stuck!")]
+
+
+def _chased(s):
+    lines = group([path(f"M{x},{y} l40,0", stroke="#ffffff", stroke_width=3, stroke_linecap="round", opacity=0.6)
+                   for x, y in ((330, 60), (340, 80), (326, 100))])
+    return [shadow(260), lines, zub_at(s, 260, 78, rotate=-12, eyes="surprise", look=(1, 0), mouth="open"),
+            ellipse(212, 52, 4, 7, fill="#aee8ff", stroke=OUTLINE, stroke_width=1.5),
+            C.place(C.bat(s, flap=1), 420, 54, 0.9), shout(540, 64, "Eek!")]
+
+
+def _slimed(s):
+    goo = "#9ee04a"
+    return [shadow(300), zub_at(s, 300, 78, eyes="blink", mouth="frown"),
+            path("M262,48 Q270,26 300,24 Q330,26 338,48 Q334,60 330,52 Q326,70 318,56 Q312,80 304,58 "
+                 "Q296,66 290,54 Q280,74 276,54 Q268,62 262,48 Z", fill=goo, stroke=OUTLINE, stroke_width=3,
+                 opacity=0.95),
+            circle(348, 96, 6, fill=goo, stroke=OUTLINE, stroke_width=2),
+            C.place(C.monster(s, 2), 470, 78, 0.55),
+            group([circle(390 + i * 16, 60 - i * 3, 5 - i, fill=goo, stroke=OUTLINE, stroke_width=1.5)
+                   for i in range(3)]),
+            shout(190, 64, "Splat!", 24)]
+
+
+def _carried(s):
+    return [C.place(C.ghost(s), 330, 48, 0.7),
+            zub_at(s, 320, 96, k=0.55, rotate=14, eyes="surprise", look=(0, -1), mouth="o"),
+            path("M300,62 Q296,74 302,80 M360,62 Q364,74 338,82", fill="none", stroke=OUTLINE, stroke_width=4,
+                 stroke_linecap="round"),
+            shout(470, 64, "Bye-bye!", 22, colour="#ffffff")]
+
+
+def _bonked(s):
+    acorn = [ellipse(0, 8, 14, 17, fill="#c27a3a", stroke=OUTLINE, stroke_width=3),
+             path("M-16,-2 Q0,-16 16,-2 Q0,4 -16,-2 Z", fill="#6b3d22", stroke=OUTLINE, stroke_width=3),
+             path("M0,-12 L2,-20", stroke=OUTLINE, stroke_width=3, stroke_linecap="round")]
+    return [shadow(320), zub_at(s, 320, 82, eyes="x", mouth="o"),
+            ellipse(330, 34, 10, 7, fill="#ff9ab8", stroke=OUTLINE, stroke_width=2.5),
+            group(acorn, transform="translate(362 22) rotate(30)"),
+            U.sparkle(290, 26, 8, fill="#fff27a"), U.sparkle(262, 44, 6, fill="#fff27a"),
+            path("M120,0 Q200,18 250,8", fill="none", stroke="#6b3d22", stroke_width=10, stroke_linecap="round"),
+            shout(480, 64, "Bonk!")]
+
+
+def _out_of_time(s):
+    clock = [circle(0, 0, 30, fill="#ff6a5a", stroke=OUTLINE, stroke_width=4),
+             circle(0, 0, 23, fill="#fffbea", stroke=OUTLINE, stroke_width=2.5),
+             path("M0,0 L0,-15 M0,0 L10,4", stroke=OUTLINE, stroke_width=3, stroke_linecap="round"),
+             circle(-22, -26, 9, fill=P.GOLD, stroke=OUTLINE, stroke_width=3),
+             circle(22, -26, 9, fill=P.GOLD, stroke=OUTLINE, stroke_width=3),
+             path("M-20,26 L-26,36 M20,26 L26,36", stroke=OUTLINE, stroke_width=4, stroke_linecap="round")]
+    return [shadow(280), zub_at(s, 280, 80, eyes="sleepy", mouth="smile", rotate=-6),
+            group(clock, transform="translate(400 80) rotate(10)"),
+            path("M362,44 l-8,-6 M438,44 l8,-6 M366,34 l-4,-10 M434,34 l4,-10", stroke="#fff27a", stroke_width=3,
+                 stroke_linecap="round"),
+            text(210, 48, "z", 22, fill="#ffffff"), text(196, 30, "Z", 28, fill="#ffffff"),
+            shout(520, 60, "Time's up!", 22)]
+
+
+def _spiked(s):
+    spikes = [polygon([(x, GROUND + 4), (x + 12, GROUND - 22), (x + 24, GROUND + 4)],
+                      fill=s.linear(["#eef0f6", "#8a92a0"]), stroke=OUTLINE, stroke_width=3,
+                      stroke_linejoin="round") for x in range(236, 400, 24)]
+    return [*spikes, zub_at(s, 320, 52, k=0.7, eyes="surprise", mouth="open", look=(0, 1)),
+            group([rect(-14, -4, 28, 8, 3, fill="#ffe6c8", stroke=OUTLINE, stroke_width=2),
+                   rect(-4, -14, 8, 28, 3, fill="#ffe6c8", stroke=OUTLINE, stroke_width=2)],
+                  transform="translate(350 76) rotate(20)"),
+            path("M290,92 l-6,8 M350,96 l6,8", stroke="#ffffff", stroke_width=3, stroke_linecap="round"),
+            shout(480, 60, "Ouch!")]
+
+
+def _splash(s):
+    w = P.SWAMP
+    return [zub_at(s, 320, 96, eyes="worried", mouth=None, tufts=True),
+            rect(3, 104, W - 6, H - 104, fill=s.linear([w["water"], w["water_dark"]])),
+            ellipse(320, 106, 70, 8, fill="#ffffff", opacity=0.25),
+            group([path(f"M{x},104 Q{x + dx * 0.5},{y - 14} {x + dx},{y}", fill="none", stroke="#bfe8d8",
+                        stroke_width=4, stroke_linecap="round") for x, dx, y in
+                   ((262, -30, 80), (270, -14, 66), (378, 30, 80), (370, 14, 66))]),
+            group([circle(x, y, r, fill="none", stroke="#dff", stroke_width=2, opacity=0.8) for x, y, r in
+                   ((390, 60, 5), (402, 44, 3.5), (244, 52, 4))]),
+            S.lily_pad(320, 48, 24), shout(480, 64, "Splash!")]
+
+
+MISHAPS = (
+    ("castle", _singed), ("forest", _dizzy), ("castle", _squashed), ("forest", _tangled), ("night", _chased),
+    ("swamp", _slimed), ("forest", _carried), ("forest", _bonked), ("night", _out_of_time), ("castle", _spiked),
+    ("swamp", _splash),
+)
+
+for _n, (_theme, _scene) in enumerate(MISHAPS, start=1):
+    def _draw(s, theme=_theme, scene=_scene, n=_n):
+        s.add(strip(s, theme, seed=n), *scene(s))
+    image(f"images/GG{_n}.png", W, H)(_draw)
