@@ -28,20 +28,19 @@ is_wanted() {
 }
 
 built=0
-for src in "$art"/music/*.abc; do
-  name="$(basename "$src" .abc)"
-  is_wanted "$name" || continue
-  echo "sounds: music $name" >&2
-  bash "$here/music.sh" "$src" "$out/$name.mp3" "$work/$name"
-  built=$((built + 1))
-done
-for src in "$art"/effects/*.sox; do
-  name="$(basename "$src" .sox)"
-  is_wanted "$name" || continue
-  echo "sounds: effect $name" >&2
-  bash "$here/effect.sh" "$src" "$out/$name.mp3" "$work/$name"
-  built=$((built + 1))
-done
+# build_all KIND EXT SCRIPT: runs SCRIPT on every art/sounds/KIND/*.EXT that is wanted.
+build_all() {
+  local kind="$1" ext="$2" script="$3" src name
+  for src in "$art/$kind"/*."$ext"; do
+    name="$(basename "$src" ".$ext")"
+    is_wanted "$name" || continue
+    echo "sounds: $kind $name" >&2
+    bash "$here/$script" "$src" "$out/$name.mp3" "$work/$name"
+    built=$((built + 1))
+  done
+}
+build_all music abc music.sh
+build_all effects sox effect.sh
 
 if ((built == 0)); then
   echo "sounds: nothing matched: ${wanted[*]}" >&2
