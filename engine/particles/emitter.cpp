@@ -1,0 +1,194 @@
+#include "particles/emitter.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+
+#include "core/console.h"
+#include "core/engine.h"
+
+namespace eng::particles {
+
+namespace {
+
+pugi::xml_node field(const pugi::xml_node& root, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (auto f = root.child(n)) return f;
+    // Exporters differ in the case of the first letter.
+    for (const char* n : names) {
+        for (auto c : root.children()) {
+            const std::string a = c.name(), b = n;
+            if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                   [](char x, char y) { return std::tolower(x) == std::tolower(y); }))
+                return c;
+        }
+    }
+    return {};
+}
+
+double num(const pugi::xml_node& root, std::initializer_list<const char*> names, double fallback) {
+    auto f = field(root, names);
+    return f ? f.attribute("value").as_double(fallback) : fallback;
+}
+
+void vec(const pugi::xml_node& root, const char* name, double& x, double& y) {
+    if (auto f = field(root, {name})) {
+        x = f.attribute("x").as_double(x);
+        y = f.attribute("y").as_double(y);
+    }
+}
+
+Color color(const pugi::xml_node& root, const char* name, Color fallback) {
+    auto f = field(root, {name});
+    if (!f) return fallback;
+    return Color{f.attribute("red").as_float(fallback.r), f.attribute("green").as_float(fallback.g),
+                 f.attribute("blue").as_float(fallback.b), f.attribute("alpha").as_float(fallback.a)};
+}
+
+double vary(Random& r, double value, double variance) { return value + variance * (r.unit() * 2 - 1); }
+
+float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+
+}  // namespace
+
+std::optional<EmitterDesc> parsePex(const std::string& xml, const std::string& texturePath) {
+    pugi::xml_document doc;
+    if (!doc.load_string(xml.c_str())) {
+        diag("particles: not a particle emitter description (bad XML)");
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.child("particleEmitterConfig");
+    if (!root) {
+        diag("particles: not a particle emitter description (no particleEmitterConfig)");
+        return std::nullopt;
+    }
+    EmitterDesc d;
+    d.emitterType = static_cast<int>(num(root, {"emitterType"}, 0));
+    vec(root, "sourcePositionVariance", d.varianceX, d.varianceY);
+    d.speed = num(root, {"speed"}, d.speed);
+    d.speedVariance = num(root, {"speedVariance"}, 0);
+    d.life = num(root, {"particleLifeSpan", "particleLifespan"}, d.life);
+    d.lifeVariance = num(root, {"particleLifespanVariance", "particleLifeSpanVariance"}, 0);
+    d.angle = num(root, {"angle"}, d.angle);
+    d.angleVariance = num(root, {"angleVariance"}, 0);
+    vec(root, "gravity", d.gravityX, d.gravityY);
+    d.radialAccel = num(root, {"radialAcceleration"}, 0);
+    d.radialAccelVariance = num(root, {"radialAccelVariance", "radialAccelerationVariance"}, 0);
+    d.tangentialAccel = num(root, {"tangentialAcceleration"}, 0);
+    d.tangentialAccelVariance = num(root, {"tangentialAccelVariance", "tangentialAccelerationVariance"}, 0);
+    d.startColor = color(root, "startColor", d.startColor);
+    d.startColorVariance = color(root, "startColorVariance", d.startColorVariance);
+    d.finishColor = color(root, "finishColor", d.finishColor);
+    d.finishColorVariance = color(root, "finishColorVariance", d.finishColorVariance);
+    d.maxParticles = static_cast<int>(num(root, {"maxParticles"}, d.maxParticles));
+    d.startSize = num(root, {"startParticleSize"}, d.startSize);
+    d.startSizeVariance = num(root, {"startParticleSizeVariance"}, 0);
+    d.finishSize = num(root, {"finishParticleSize"}, d.finishSize);
+    d.finishSizeVariance = num(root, {"finishParticleSizeVariance", "FinishParticleSizeVariance"}, 0);
+    d.duration = num(root, {"duration"}, -1);
+    const int src = static_cast<int>(num(root, {"blendFuncSource"}, 770));
+    const int dst = static_cast<int>(num(root, {"blendFuncDestination"}, 771));
+    d.additive = dst == 1 && (src == 770 || src == 1);
+    d.maxRadius = num(root, {"maxRadius"}, 0);
+    d.maxRadiusVariance = num(root, {"maxRadiusVariance"}, 0);
+    d.minRadius = num(root, {"minRadius"}, 0);
+    d.minRadiusVariance = num(root, {"minRadiusVariance"}, 0);
+    d.rotatePerSecond = num(root, {"rotatePerSecond"}, 0);
+    d.rotatePerSecondVariance = num(root, {"rotatePerSecondVariance"}, 0);
+    d.rotationStart = num(root, {"rotationStart"}, 0);
+    d.rotationStartVariance = num(root, {"rotationStartVariance"}, 0);
+    d.rotationEnd = num(root, {"rotationEnd"}, 0);
+    d.rotationEndVariance = num(root, {"rotationEndVariance"}, 0);
+    if (!texturePath.empty()) {
+        d.texture = texturePath;
+    } else if (auto t = field(root, {"texture"})) {
+        d.texture = t.attribute("name").as_string();
+    }
+    return d;
+}
+
+std::optional<EmitterDesc> loadPex(const std::string& path, const std::string& texturePath) {
+    auto text = engine().files.readResource(path);
+    if (!text) {
+        diag("particles: cannot read " + path);
+        return std::nullopt;
+    }
+    auto d = parsePex(*text, texturePath);
+    if (!d) diag("particles: in " + path);
+    return d;
+}
+
+Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
+    texture = desc.texture;
+    blend = desc.additive ? BlendMode::Additive : BlendMode::Normal;
+}
+
+void Emitter::start() {
+    emitting_ = true;
+    elapsedMs_ = 0;
+    emitDebt_ = 0;
+}
+
+void Emitter::hide() {
+    isVisible = false;
+    clearParticles();
+}
+
+void Emitter::emitOne() {
+    Random& r = rng();
+    Particle p;
+    const Vec2 origin = toParent(0, 0);
+    p.x = origin.x + desc.varianceX * (r.unit() * 2 - 1);
+    p.y = origin.y + desc.varianceY * (r.unit() * 2 - 1);
+    p.originX = origin.x;
+    p.originY = origin.y;
+    p.lifeMs = std::max(1.0, vary(r, desc.life, desc.lifeVariance) * 1000.0);
+    const double a = vary(r, desc.angle, desc.angleVariance);
+    const double speed = vary(r, desc.speed, desc.speedVariance);
+    p.vx = std::cos(a * kPi / 180.0) * speed;
+    p.vy = -std::sin(a * kPi / 180.0) * speed;
+    p.radialAccel = vary(r, desc.radialAccel, desc.radialAccelVariance);
+    p.tangentialAccel = vary(r, desc.tangentialAccel, desc.tangentialAccelVariance);
+    if (desc.emitterType == 1) {
+        const double maxR = vary(r, desc.maxRadius, desc.maxRadiusVariance);
+        const double minR = vary(r, desc.minRadius, desc.minRadiusVariance);
+        p.angle = a;
+        p.radius = maxR;
+        p.radiusDelta = (minR - maxR) / p.lifeMs;
+        p.angleDelta = vary(r, desc.rotatePerSecond, desc.rotatePerSecondVariance) / 1000.0;
+    }
+    p.size = std::max(0.0, vary(r, desc.startSize, desc.startSizeVariance));
+    const double end = std::max(0.0, vary(r, desc.finishSize, desc.finishSizeVariance));
+    p.sizeDelta = (end - p.size) / p.lifeMs;
+    p.rotation = vary(r, desc.rotationStart, desc.rotationStartVariance);
+    p.rotationDelta = (vary(r, desc.rotationEnd, desc.rotationEndVariance) - p.rotation) / p.lifeMs;
+    const Color& s = desc.startColor;
+    const Color& sv = desc.startColorVariance;
+    const Color& f = desc.finishColor;
+    const Color& fv = desc.finishColorVariance;
+    p.color = Color{clamp01(vary(r, s.r, sv.r)), clamp01(vary(r, s.g, sv.g)), clamp01(vary(r, s.b, sv.b)),
+                    clamp01(vary(r, s.a, sv.a))};
+    const Color to{clamp01(vary(r, f.r, fv.r)), clamp01(vary(r, f.g, fv.g)), clamp01(vary(r, f.b, fv.b)),
+                   clamp01(vary(r, f.a, fv.a))};
+    const float k = static_cast<float>(1.0 / p.lifeMs);
+    p.colorDelta = Color{(to.r - p.color.r) * k, (to.g - p.color.g) * k, (to.b - p.color.b) * k, (to.a - p.color.a) * k};
+    particles_.push_back(p);
+}
+
+void Emitter::advance(double dtMs) {
+    if (emitting_) {
+        const double rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;  // particles per second
+        emitDebt_ += rate * dtMs / 1000.0;
+        while (emitDebt_ >= 1.0) {
+            emitDebt_ -= 1.0;
+            if (static_cast<int>(particles_.size()) < desc.maxParticles) emitOne();
+        }
+        elapsedMs_ += dtMs;
+        if (desc.duration >= 0 && elapsedMs_ >= desc.duration * 1000.0) emitting_ = false;
+    }
+    integrate(dtMs, desc.gravityX, -desc.gravityY, 1, 1);
+}
+
+Ref<Emitter> newEmitter(Group* parent, const EmitterDesc& desc) { return create<Emitter>(parent, desc); }
+
+}  // namespace eng::particles

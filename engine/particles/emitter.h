@@ -1,0 +1,78 @@
+// Emitters described by Particle Designer ".pex" files (XML), with their texture.
+//
+// Supported fields (both spellings accepted where exporters differ): emitterType
+// (0 gravity, 1 radial), sourcePositionVariance, speed(+Variance), particleLifeSpan /
+// particleLifespan (+Variance), angle(+Variance), gravity, radialAcceleration /
+// radialAccelVariance, tangentialAcceleration / tangentialAccelVariance, startColor,
+// startColorVariance, finishColor, finishColorVariance, maxParticles, startParticleSize
+// (+Variance), finishParticleSize (+Variance, also FinishParticleSizeVariance), duration
+// (-1 forever), blendFuncSource / blendFuncDestination (770/1 additive, else normal),
+// maxRadius(+Variance), minRadius(+Variance), rotatePerSecond(+Variance),
+// rotationStart(+Variance), rotationEnd(+Variance), texture name. Lifespans and duration
+// are seconds, angles degrees (0 right, 90 up the screen), speeds units/s, accelerations
+// units/s². Each variance is applied as value + variance × random(-1, 1).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "particles/particle_field.h"
+
+namespace eng::particles {
+
+struct EmitterDesc {
+    int emitterType = 0;
+    double varianceX = 0, varianceY = 0;
+    double speed = 100, speedVariance = 0;
+    double life = 1, lifeVariance = 0;
+    double angle = 90, angleVariance = 0;
+    double gravityX = 0, gravityY = 0;
+    double radialAccel = 0, radialAccelVariance = 0;
+    double tangentialAccel = 0, tangentialAccelVariance = 0;
+    Color startColor{1, 1, 1, 1}, startColorVariance{0, 0, 0, 0};
+    Color finishColor{1, 1, 1, 0}, finishColorVariance{0, 0, 0, 0};
+    int maxParticles = 100;
+    double startSize = 16, startSizeVariance = 0;
+    double finishSize = 4, finishSizeVariance = 0;
+    double duration = -1;
+    bool additive = false;
+    double maxRadius = 0, maxRadiusVariance = 0, minRadius = 0, minRadiusVariance = 0;
+    double rotatePerSecond = 0, rotatePerSecondVariance = 0;
+    double rotationStart = 0, rotationStartVariance = 0, rotationEnd = 0, rotationEndVariance = 0;
+    std::string texture;  ///< resource path of the particle image
+};
+
+/// Parses a .pex document; `texturePath` replaces the texture it names when given.
+/// Returns nothing (with a line on standard error) for a document that cannot be read.
+std::optional<EmitterDesc> parsePex(const std::string& xml, const std::string& texturePath = "");
+/// Loads a .pex file under the resource root.
+std::optional<EmitterDesc> loadPex(const std::string& path, const std::string& texturePath = "");
+
+class Emitter : public ParticleField {
+public:
+    Emitter() = default;
+    explicit Emitter(EmitterDesc d);
+    EmitterDesc desc;
+
+    /// Starts emitting from the emitter's position (for the description's duration).
+    void start();
+    /// Stops emitting; particles already out finish their lives.
+    void stop() { emitting_ = false; }
+    bool isEmitting() const { return emitting_; }
+    /// Hides the emitter and drops its live particles at once.
+    void hide();
+    void show() { isVisible = true; }
+
+protected:
+    void advance(double dtMs) override;
+
+private:
+    void emitOne();
+    bool emitting_ = false;
+    double elapsedMs_ = 0;
+    double emitDebt_ = 0;
+};
+
+Ref<Emitter> newEmitter(Group* parent, const EmitterDesc& desc);
+
+}  // namespace eng::particles

@@ -1,0 +1,64 @@
+// ParticleField: the particles shared by vents and emitters: a pool of live particles kept
+// in the coordinates of the field's parent (so moving the source does not drag particles
+// already out), advanced once per frame and drawn as tinted, textured quads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/display.h"
+#include "core/listeners.h"
+#include "core/random.h"
+#include "core/render.h"
+
+namespace eng::particles {
+
+struct Particle {
+    double x = 0, y = 0;
+    double vx = 0, vy = 0;          ///< units per second
+    double ageMs = 0, lifeMs = 1000;
+    double size = 16;               ///< diameter in content units
+    double sizeDelta = 0;           ///< units per ms
+    double xScale = 1, yScale = 1;  ///< multiplied per frame by the vent's factors
+    double rotation = 0, rotationDelta = 0;  ///< degrees, degrees per ms
+    Color color, colorDelta;        ///< colour and its change per ms
+    // Radial emitters
+    double angle = 0, angleDelta = 0;       ///< degrees, degrees per ms
+    double radius = 0, radiusDelta = 0;     ///< units, units per ms
+    double radialAccel = 0, tangentialAccel = 0;
+    double originX = 0, originY = 0;
+};
+
+class ParticleField : public DisplayObject {
+public:
+    ParticleField();
+    ~ParticleField() override;
+
+    std::string texture;
+    BlendMode blend = BlendMode::Additive;
+
+    std::size_t liveCount() const { return particles_.size(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    /// Drops every live particle at once.
+    void clearParticles() { particles_.clear(); }
+
+    void render(RenderContext& ctx) const override;
+
+protected:
+    /// Called once per frame with the frame length: emit and move particles.
+    virtual void advance(double dtMs) = 0;
+    void onRemoved() override;
+    /// Ages and moves every particle by `dtMs`, dropping the dead.
+    void integrate(double dtMs, double gravityX, double gravityY, double scaleX, double scaleY);
+    /// Converts a point in this object's own coordinates to its parent's (where particles live).
+    Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
+    Random& rng() { return random_; }
+
+    std::vector<Particle> particles_;
+
+private:
+    ListenerId frameListener_ = 0;
+    Random random_;
+};
+
+}  // namespace eng::particles

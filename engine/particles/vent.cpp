@@ -1,0 +1,70 @@
+#include "particles/vent.h"
+
+#include <cmath>
+
+namespace eng::particles {
+
+VentDef flamePreset() {
+    VentDef d;
+    d.colors = {{1, 0.55f, 0.1f, 1}, {1, 0.8f, 0.2f, 1}, {1, 0.3f, 0.05f, 1}};
+    d.angleMin = 70;
+    d.angleMax = 110;
+    d.speedMin = 0.8;
+    d.speedMax = 2.0;
+    d.gravityY = -0.05;  // flames rise
+    d.lifeMs = 700;
+    d.fadeOutMs = 400;
+    d.sizeMin = 14;
+    d.sizeMax = 24;
+    d.scaleFactorX = d.scaleFactorY = 0.985;
+    d.perEmit = 3;
+    return d;
+}
+
+Vent::Vent(VentDef d) : def(std::move(d)) {}
+
+void Vent::advance(double dtMs) {
+    // Per-frame units: one frame is dtMs; velocities are stored per second.
+    const double framesPerSecond = 1000.0 / dtMs;
+    if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
+        for (int i = 0; i < def.perEmit && particles_.size() < def.maxParticles; ++i) {
+            Particle p;
+            const double a = (def.angleMin + (def.angleMax - def.angleMin) * rng().unit()) * kPi / 180.0;
+            const double speed = def.speedMin + (def.speedMax - def.speedMin) * rng().unit();
+            p.x = emitX_ + (rng().unit() * 2 - 1) * def.spread;
+            p.y = emitY_ + (rng().unit() * 2 - 1) * def.spread;
+            p.originX = p.x;
+            p.originY = p.y;
+            p.vx = std::cos(a) * speed * framesPerSecond;
+            p.vy = -std::sin(a) * speed * framesPerSecond;
+            p.lifeMs = def.lifeMs;
+            p.size = def.sizeMin + (def.sizeMax - def.sizeMin) * rng().unit();
+            const std::size_t pick = def.colors.empty() ? 0 : static_cast<std::size_t>(rng().unit() * def.colors.size());
+            p.color = def.colors.empty() ? Color{1, 1, 1, 1} : def.colors[std::min(pick, def.colors.size() - 1)];
+            if (def.colorChangeTo && def.colorChangeMs > 0) {
+                const Color& t = *def.colorChangeTo;
+                const float k = static_cast<float>(1.0 / def.colorChangeMs);
+                p.colorDelta = Color{(t.r - p.color.r) * k, (t.g - p.color.g) * k, (t.b - p.color.b) * k, 0};
+            } else {
+                p.colorDelta = Color{0, 0, 0, 0};
+            }
+            particles_.push_back(p);
+        }
+    }
+    ++frame_;
+    // Stop the colour change where it was aimed, and fade at the end of each life.
+    for (Particle& p : particles_) {
+        if (def.colorChangeTo && p.ageMs >= def.colorChangeMs) {
+            p.color = Color{def.colorChangeTo->r, def.colorChangeTo->g, def.colorChangeTo->b, p.color.a};
+            p.colorDelta = Color{0, 0, 0, p.colorDelta.a};
+        }
+        const double left = p.lifeMs - p.ageMs;
+        if (def.fadeOutMs > 0 && left < def.fadeOutMs) p.colorDelta.a = static_cast<float>(-p.color.a / std::max(left, dtMs));
+    }
+    const double g = framesPerSecond * framesPerSecond;  // per-frame² to per-second²
+    integrate(dtMs, def.gravityX * g, def.gravityY * g, def.scaleFactorX, def.scaleFactorY);
+}
+
+Ref<Vent> newVent(Group* parent, VentDef def) { return create<Vent>(parent, std::move(def)); }
+
+}  // namespace eng::particles

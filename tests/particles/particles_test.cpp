@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_fixture.h"
+#include "particles/emitter.h"
+#include "particles/vent.h"
+
+using testing_support::EngineTest;
+
+class ParticlesTest : public EngineTest {};
+
+TEST_F(ParticlesTest, ShippedDescriptionsLoadWithBothSpellings) {
+    for (const char* path : {"emitters/explosion.pex", "emitters/trace.pex"}) {
+        auto d = eng::particles::loadPex(path, "emitters/texture.png");
+        ASSERT_TRUE(d) << path;
+        EXPECT_EQ(d->texture, "emitters/texture.png");
+        EXPECT_TRUE(d->additive);
+        EXPECT_GT(d->maxParticles, 0);
+        EXPECT_GT(d->finishSizeVariance, 0);  // spelled FinishParticleSizeVariance in the files
+    }
+    const char* alt = R"(<particleEmitterConfig><particleLifespan value="2"/><finishParticleSizeVariance value="3"/>
+        <gravity x="1" y="-5"/><blendFuncSource value="770"/><blendFuncDestination value="771"/></particleEmitterConfig>)";
+    auto d = eng::particles::parsePex(alt);
+    ASSERT_TRUE(d);
+    EXPECT_DOUBLE_EQ(d->life, 2);
+    EXPECT_DOUBLE_EQ(d->finishSizeVariance, 3);
+    EXPECT_DOUBLE_EQ(d->gravityY, -5);
+    EXPECT_FALSE(d->additive);
+    EXPECT_FALSE(eng::particles::parsePex("<notPex/>"));
+    EXPECT_FALSE(eng::particles::parsePex("<<<"));
+    EXPECT_FALSE(eng::particles::loadPex("emitters/missing.pex"));
+}
+
+TEST_F(ParticlesTest, EmitterRateStopLetsParticlesFinishHideClears) {
+    eng::particles::EmitterDesc d;
+    d.maxParticles = 60;
+    d.life = 1.0;  // rate = 60 per second
+    auto em = eng::particles::newEmitter(nullptr, d);
+    em->setPosition(100, 100);
+    em->start();
+    ms(500);
+    EXPECT_NEAR(static_cast<double>(em->liveCount()), 30, 2);
+    em->stop();
+    ms(400);
+    EXPECT_GT(em->liveCount(), 0u);  // still out, finishing their lives
+    ms(700);
+    EXPECT_EQ(em->liveCount(), 0u);
+    em->start();
+    ms(300);
+    ASSERT_GT(em->liveCount(), 0u);
+    em->hide();
+    EXPECT_EQ(em->liveCount(), 0u);
+    em->removeSelf();
+    ms(100);  // a removed emitter no longer advances
+}
+
+TEST_F(ParticlesTest, VentTrailSettingsApply) {
+    eng::particles::VentDef d = eng::particles::flamePreset();
+    d.colors = {{0, 0.5f, 1, 1}};
+    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
+    d.colorChangeMs = 600;
+    d.angleMin = 80;
+    d.angleMax = 100;
+    d.scaleFactorX = d.scaleFactorY = 0.98;
+    d.gravityY = 0.3;
+    auto vent = eng::particles::newVent(nullptr, d);
+    vent->setEmitPoint(200, 300);
+    vent->start();
+    frames(1);
+    ASSERT_FALSE(vent->particles().empty());
+    const auto first = vent->particles().front();
+    EXPECT_LT(first.vy, 0);  // launched upward within the narrow fan
+    EXPECT_LT(std::abs(first.vx), std::abs(first.vy) * 0.2);
+    vent->stop();
+    frames(10);
+    for (const auto& p : vent->particles()) {
+        EXPECT_NEAR(p.xScale, std::pow(0.98, std::round(p.ageMs / eng::kFrameMs)), 1e-9);
+        EXPECT_LT(p.color.g, 0.5f);  // moving toward (0, 0.1, 0.1)
+    }
+    frames(120);
+    EXPECT_EQ(vent->liveCount(), 0u);
+}
