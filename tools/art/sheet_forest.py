@@ -9,7 +9,7 @@ rings and creatures carry thorns and teeth so they read as dangerous.
 import math
 
 from sheet_frame import Frame
-from sheet_svg import (INK, OUTLINE, cloud_path, eye, fluffy, fmt, glossy_orb, mirror_group, smooth_closed,
+from sheet_svg import (INK, OUTLINE, circle_union, eye, fluffy, fmt, glossy_orb, mirror_group, smooth_closed,
                        smooth_open, sparkle, star_points)
 
 BARK = ("#9a7a62", "#6e5240", "#45322a")
@@ -40,23 +40,23 @@ def leaf(svg, x, y, length, angle, colours=LEAF):
     svg.line(x, y, mx + (tx - mx) * 0.6, my + (ty - my) * 0.6, stroke=colours[2], stroke_width=0.6)
 
 
-def branch(svg, w, h, guard=False):
+def branch(svg, w, h, guard=False, bark=BARK, moss=MOSS, leaves=LEAF):
     """A branch growing out of the left edge, flat and mossy on top."""
     top = h * 0.38
     bottom = h * 0.78
     tip = w - 4
     body = [(0, top - 2), (w * 0.35, top), (tip - 6, top + 1.5), (tip, top + (bottom - top) * 0.45),
             (tip - 6, bottom - 3), (w * 0.55, bottom - 2), (w * 0.3, bottom + 1), (0, bottom + 3)]
-    svg.path(smooth_closed(body, tension=0.55), fill=svg.linear([(0, BARK[0]), (0.5, BARK[1]), (1, BARK[2])]),
+    svg.path(smooth_closed(body, tension=0.55), fill=svg.linear([(0, bark[0]), (0.5, bark[1]), (1, bark[2])]),
              stroke=OUTLINE, stroke_width=1.5, stroke_linejoin="round")
     for i in range(3):
         y = top + (bottom - top) * (0.35 + 0.2 * i)
         svg.path(smooth_open([(4 + i * 6, y), (w * 0.3, y + 1), (w * 0.6, y - 0.5), (tip - 12 - i * 8, y + 0.5)]),
-                 fill="none", stroke=BARK[2], stroke_width=0.7, opacity="0.6")
+                 fill="none", stroke=bark[2], stroke_width=0.7, opacity="0.6")
     # moss along the standing line
-    moss = [(0, top - 3), (w * 0.2, top - 4.5), (w * 0.45, top - 3.5), (w * 0.7, top - 3), (tip - 8, top - 1),
-            (tip - 8, top + 2.5), (w * 0.4, top + 2), (0, top + 2)]
-    svg.path(smooth_closed(moss, tension=0.7), fill=svg.linear([(0, MOSS[0]), (1, MOSS[1])]),
+    cap = [(0, top - 3), (w * 0.2, top - 4.5), (w * 0.45, top - 3.5), (w * 0.7, top - 3), (tip - 8, top - 1),
+           (tip - 8, top + 2.5), (w * 0.4, top + 2), (0, top + 2)]
+    svg.path(smooth_closed(cap, tension=0.7), fill=svg.linear([(0, moss[0]), (1, moss[1])]),
              stroke=OUTLINE, stroke_width=1, stroke_linejoin="round")
     if guard:
         # a thorny bramble coiled round the branch: it guards the way past
@@ -70,9 +70,9 @@ def branch(svg, w, h, guard=False):
                               (w * 0.8, bottom - 2), (tip - 4, top + 6)]),
                  fill="none", stroke="#5b2130", stroke_width=2, stroke_linecap="round")
     else:
-        leaf(svg, tip - 10, top + 1, 13, -40)
-        leaf(svg, tip - 14, bottom - 2, 11, 70)
-        leaf(svg, w * 0.45, bottom - 1, 10, 110)
+        leaf(svg, tip - 10, top + 1, 13, -40, leaves)
+        leaf(svg, tip - 14, bottom - 2, 11, 70, leaves)
+        leaf(svg, w * 0.45, bottom - 1, 10, 110, leaves)
 
 
 def _branch(guard):
@@ -125,14 +125,13 @@ def _leaves(svg):
     leaf(svg, 20, 26, 16, -90, ("#f3d67a", "#d99a3a", "#8c5a1c"))
 
 
-def _round_button(svg, icon):
-    """A round wooden-rimmed forest button with a light face and an icon."""
+def round_button(svg, icon, rim=("#a8e08a", "#3c8a4c"), face=("#fafff0", "#cfe9c4"), ring="#2f6a3e"):
+    """A round button: a coloured rim, a light face and an icon drawn by `icon(svg, centre)`."""
     c = svg.w / 2
-    svg.circle(c, c + 1, c - 1.5, fill="#2b4a3a", opacity="0.4")
-    svg.circle(c, c, c - 2, fill=svg.linear([(0, "#a8e08a"), (1, "#3c8a4c")]), stroke=OUTLINE,
-               stroke_width=1.6)
-    svg.circle(c, c, c - 6, fill=svg.radial([(0, "#fafff0"), (1, "#cfe9c4")], cx=0.4, cy=0.35, r=0.7),
-               stroke="#2f6a3e", stroke_width=1)
+    svg.circle(c, c + 1, c - 1.5, fill="#1e2a30", opacity="0.35")
+    svg.circle(c, c, c - 2, fill=svg.linear([(0, rim[0]), (1, rim[1])]), stroke=OUTLINE, stroke_width=1.6)
+    svg.circle(c, c, c - 6, fill=svg.radial([(0, face[0]), (1, face[1])], cx=0.4, cy=0.35, r=0.7),
+               stroke=ring, stroke_width=1)
     icon(svg, c)
 
 
@@ -177,41 +176,63 @@ def _orb_box(svg):
 
 
 def _smoke(svg):
-    w, h = svg.w, svg.h
-    for cx, cy, r, c in ((18, 34, 13, "#b9c3cc"), (36, 33, 14, "#c9d2da"), (27, 21, 15, "#dfe6ec"),
-                         (41, 19, 9, "#e9eef2"), (14, 20, 9, "#d5dde4")):
-        svg.path(fluffy(cx, cy, r, r * 0.92, 9, 0.08), fill=svg.radial([(0, "#ffffff"), (1, c)], cx=0.4, cy=0.35),
-                 stroke="#6b7784", stroke_width=1.1)
-    for x, y, r in ((8, 46, 3.5), (47, 45, 3), (28, 49, 2.6)):
-        svg.circle(x, y, r, fill="#dfe6ec", stroke="#6b7784", stroke_width=0.9)
+    puffs = [(17, 35, 12), (37, 35, 12.5), (27, 22, 14), (42, 20, 9), (13, 21, 8.5), (28, 41, 10)]
+    fill = svg.radial([(0, "#ffffff"), (0.6, "#e3e9ee"), (1, "#a9b5c0")], cx=22, cy=16, r=40,
+                      units="userSpaceOnUse")
+    circle_union(svg, puffs, fill, outline="#5f6b78", width=1.2)
+    for x, y, r in ((17, 30, 5), (33, 18, 5.5)):
+        svg.path(f"M{fmt(x - r)},{fmt(y)} Q{fmt(x - r * 0.6)},{fmt(y - r)} {fmt(x + r * 0.4)},{fmt(y - r * 0.9)}",
+                 fill="none", stroke="#ffffff", stroke_width=1.6, stroke_linecap="round")
+    for x, y, r in ((7, 46, 3.5), (48, 46, 3), (40, 50, 2.2)):
+        svg.circle(x, y, r, fill="#dfe6ec", stroke="#5f6b78", stroke_width=0.9)
 
 
 def canopy(svg, w, h, flat_bottom, colours=LEAF, lobes=7, seed=0.0):
-    """A leafy crown of round lobes; `flat_bottom` cuts it off straight."""
-    pts = []
-    n = lobes * 2
-    cx, cy = w / 2, h * (0.6 if flat_bottom else 0.52)
-    for i in range(n):
-        a = math.pi + math.pi * 2 * i / n
-        k = 1.0 if i % 2 == 0 else 0.86 + 0.04 * math.sin(seed + i)
-        x = cx + math.cos(a) * (w / 2 - 2) * k
-        y = cy + math.sin(a) * (h * (0.58 if flat_bottom else 0.48) - 2) * k
-        if flat_bottom:
-            y = min(y, h - 3)
-        pts.append((x, y))
-    fill = svg.radial([(0, colours[0]), (0.6, colours[1]), (1, colours[2])], cx=0.4, cy=0.3, r=0.8)
-    svg.path(smooth_closed(pts, tension=0.9), fill=fill, stroke=OUTLINE, stroke_width=1.6,
-             stroke_linejoin="round")
-    # inner clumps for depth
-    for i in range(lobes - 2):
-        t = (i + 1) / (lobes - 1)
-        x = w * (0.12 + 0.76 * t)
-        y = h * (0.45 + 0.12 * math.sin(seed + i * 1.9))
-        svg.path(f"M{fmt(x - 9)},{fmt(y + 4)} Q{fmt(x)},{fmt(y - 6)} {fmt(x + 9)},{fmt(y + 4)}", fill="none",
-                 stroke=colours[2], stroke_width=1.1, opacity="0.7", stroke_linecap="round")
-    for i in range(4):
-        x = w * (0.2 + 0.18 * i)
-        svg.ellipse(x, h * 0.22 + (i % 2) * 4, 7, 3, fill="#ffffff", opacity="0.22")
+    """A leafy crown of round clumps; `flat_bottom` cuts it off straight."""
+    circles = []
+    r = w / (lobes + 1.2)
+    for i in range(lobes):
+        t = i / (lobes - 1)
+        x = r + 1.5 + t * (w - 2 * r - 3)
+        arch = math.sin(math.pi * t)
+        y = h * (0.72 if flat_bottom else 0.62) - arch * h * 0.3 + math.sin(seed + i * 2.1) * 2
+        circles.append((x, y, r * (1.0 + 0.25 * arch)))
+    # a second, lower row fills the belly of the crown
+    for i in range(lobes - 1):
+        t = (i + 0.5) / (lobes - 1)
+        x = r + 1.5 + t * (w - 2 * r - 3)
+        circles.append((x, h * (0.78 if flat_bottom else 0.7) - 1, r * 0.95))
+    # fit the crown to the frame: scale it down if needed, centre it, and
+    # rest it on the bottom edge (or, cut flat, keep its top inside)
+    left = min(x - r for x, _, r in circles)
+    right = max(x + r for x, _, r in circles)
+    high = min(y - r for _, y, r in circles)
+    low = max(y + r for _, y, r in circles)
+    s = min(1.0, (w - 3) / (right - left))
+    if not flat_bottom:
+        s = min(s, (h - 3) / (low - high))
+    mid = (left + right) / 2
+    circles = [(w / 2 + (x - mid) * s, y * s, r * s) for x, y, r in circles]
+    high, low = high * s, low * s
+    dy = max(1.5 - high, 0.0) if flat_bottom else (h - 1.5) - low
+    circles = [(x, y + dy, r) for x, y, r in circles]
+    top = min(cy - cr for _, cy, cr in circles)
+    bottom = h - 2 if flat_bottom else h
+    fill = svg.linear([(0, colours[0]), (0.55, colours[1]), (1, colours[2])], x1=0, y1=top, x2=0, y2=bottom,
+                      units="userSpaceOnUse")
+    if flat_bottom:
+        svg.open_group(clip_path=svg.clip(f'<rect x="0" y="0" width="{w}" height="{fmt(h - 1.5)}"/>'))
+    circle_union(svg, circles, fill, width=1.6)
+    if flat_bottom:
+        svg.close_group()
+        svg.line(2, h - 1.5, w - 2, h - 1.5, stroke=OUTLINE, stroke_width=1.8)
+    # leaf clusters and light spots for depth
+    for k, (x, y, cr) in enumerate(circles[:lobes]):
+        svg.path(f"M{fmt(x - cr * 0.5)},{fmt(y + cr * 0.35)} Q{fmt(x)},{fmt(y - cr * 0.15)} "
+                 f"{fmt(x + cr * 0.5)},{fmt(y + cr * 0.35)}", fill="none", stroke=colours[2], stroke_width=1.1,
+                 opacity="0.55", stroke_linecap="round")
+        if k % 2 == 0:
+            svg.ellipse(x - cr * 0.3, y - cr * 0.45, cr * 0.35, cr * 0.18, fill="#ffffff", opacity="0.28")
 
 
 def _tree_top(svg):
@@ -276,13 +297,35 @@ def _hill(variant):
     return draw
 
 
-def misty_cloud(svg, lobes, seed, tint=MIST, outline="#6b8ba0"):
+def misty_cloud(svg, lobes, seed, tint=MIST, outline="#5b7892"):
+    """A soft cloud: round puffs over a flat base."""
     w, h = svg.w, svg.h
-    svg.path(cloud_path(1.5, 1.5, w - 3, h - 3, lobes, seed),
-             fill=svg.linear([(0, tint[0]), (0.6, tint[1]), (1, tint[2])]), stroke=outline, stroke_width=1.4,
-             stroke_linejoin="round")
-    svg.path(smooth_open([(w * 0.18, h * 0.55), (w * 0.35, h * 0.38), (w * 0.5, h * 0.42)]), fill="none",
-             stroke="#ffffff", stroke_width=1.6, opacity="0.85", stroke_linecap="round")
+    base = h - 3
+    circles = []
+    r0 = (w - 4) / (lobes * 1.55)
+    for i in range(lobes):
+        t = i / (lobes - 1)
+        arch = math.sin(math.pi * t)
+        r = r0 * (0.8 + 0.55 * arch + 0.08 * math.sin(seed + i * 1.7))
+        x = 2 + r0 * 0.9 + t * (w - 4 - r0 * 1.8)
+        circles.append([x, r])
+    # every puff must stay inside the frame
+    k = min(1.0, (base - 2) / (2 * max(r for _, r in circles)))
+    circles = [(x, base - r * k, r * k) for x, r in circles]
+    r0 *= k
+    top = min(cy - cr for _, cy, cr in circles)
+    fill = svg.linear([(0, tint[0]), (0.55, tint[1]), (1, tint[2])], x1=0, y1=max(top, 1), x2=0, y2=base,
+                      units="userSpaceOnUse")
+    rx0 = circles[0][0]
+    svg.open_group(clip_path=svg.clip(f'<rect x="0" y="0" width="{w}" height="{fmt(base + 1.4)}"/>'))
+    circle_union(svg, circles, fill, outline=outline, width=1.4,
+                 rects=[(rx0, base - r0 * 0.8, circles[-1][0] - rx0, r0 * 0.8)])
+    svg.close_group()
+    svg.line(rx0, base + 0.7, circles[-1][0], base + 0.7, stroke=outline, stroke_width=1.4, stroke_linecap="round")
+    x, y, r = circles[1]
+    svg.path(f"M{fmt(x - r * 0.55)},{fmt(y - r * 0.1)} Q{fmt(x - r * 0.3)},{fmt(y - r * 0.7)} "
+             f"{fmt(x + r * 0.35)},{fmt(y - r * 0.65)}", fill="none", stroke="#ffffff", stroke_width=1.8,
+             opacity="0.9", stroke_linecap="round")
 
 
 def _cloud(lobes, seed, tint=MIST):
@@ -541,9 +584,9 @@ def frames():
         Frame("MFGoldenKey", 44, 22, _golden_key),
         Frame("MFLeaves", 40, 30, _leaves),
         Frame("MFLeftGuardBranch", 100, 34, _branch(True)),
-        Frame("MFMenuButton", 40, 40, lambda s: _round_button(s, _menu_icon)),
+        Frame("MFMenuButton", 40, 40, lambda s: round_button(s, _menu_icon)),
         Frame("MFOrbBox", 140, 50, _orb_box),
-        Frame("MFReset", 40, 40, lambda s: _round_button(s, _reset_icon)),
+        Frame("MFReset", 40, 40, lambda s: round_button(s, _reset_icon)),
         Frame("MFRightGuardBranch", 100, 34, W(_branch(True))),
         Frame("MFRightTreeBranch", 120, 32, W(_branch(False))),
         Frame("MFSmoke", 56, 54, _smoke),

@@ -175,25 +175,6 @@ def fluffy(cx, cy, rx, ry, tufts, depth, start=-math.pi / 2):
     return smooth_closed(pts, tension=1.0)
 
 
-def cloud_path(x, y, w, h, lobes, seed=0):
-    """A flat-bottomed cloud of round lobes inside the box (x, y, w, h)."""
-    pts = []
-    base = y + h * 0.86
-    # bottom edge, right to left
-    pts.append((x + w * 0.92, base))
-    pts.append((x + w * 0.5, base + h * 0.06))
-    pts.append((x + w * 0.08, base))
-    # lobes along the top, left to right
-    for i in range(lobes):
-        t = (i + 0.5) / lobes
-        bump = 0.55 + 0.45 * math.sin(math.pi * t) + 0.08 * math.sin(seed + i * 2.3)
-        px = x + w * (0.04 + 0.92 * t)
-        pts.append((px - w * 0.46 / lobes, y + h * (0.9 - 0.62 * bump)))
-        pts.append((px, y + h * (0.86 - 0.86 * bump)))
-    pts.append((x + w * 0.99, y + h * 0.62))
-    return smooth_closed(pts, tension=1.1)
-
-
 def rotate(points, cx, cy, deg):
     a = math.radians(deg)
     c, s = math.cos(a), math.sin(a)
