@@ -10,6 +10,12 @@ ZUB_MID = "#3fc4b3"
 ZUB_DARK = "#1c7a88"
 ZUB_BELLY = "#dcfff5"
 CHEEK = "#ff8fb1"
+# Zub charged with a power: light, mid, dark body colours.
+ZUB_POWER = {
+    "blue": ("#b4dbff", "#4a8ff2", "#213f9f"),
+    "red": ("#ffb9ad", "#ee5050", "#981d35"),
+    "yellow": ("#fff5b0", "#f6cb3a", "#b97512"),
+}
 EYE_WHITE = "#ffffff"
 PUPIL = "#1b1424"
 

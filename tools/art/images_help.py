@@ -1,0 +1,147 @@
+"""The eight help screens, 512 x 512 each: a night card with a title, a
+picture that shows the idea, and a few words.
+
+"images/HelpScreen.png" keeps its bottom 80 units free of drawing, for the
+keyboard and gamepad controls to be added there.
+"""
+
+import characters as C
+import help_items as I
+import palette as P
+import scenery as S
+import widgets as U
+from catalogue import image
+from images_popup import gold_title
+from svgkit import OUTLINE, circle, group, line, path, rect
+
+SIZE = 512
+FREE_BAND = 80  # left empty at the bottom of "images/HelpScreen.png"
+
+
+def card(s, title, lines, text_top=None, scene_bottom=None, backdrop=()):
+    """Card frame, picture window (with an optional backdrop clipped into it), title and caption lines."""
+    bottom = scene_bottom or 392
+    clip = s.clip(rect(22, 82, SIZE - 44, bottom - 82, 18))
+    s.add(U.night_panel(s, 4, 4, SIZE - 8, SIZE - 8, r=34),
+          group([S.sky(s, ("#2a4f73", "#3f7a8c", "#6aa8a0"), 22, 82, SIZE - 44, bottom - 82),
+                 S.stars(s, 12, seed=len(title), x0=22, y0=82, x1=490, y1=200, opacity=0.6), *backdrop],
+                clip_path=clip),
+          rect(22, 82, SIZE - 44, bottom - 82, 18, fill="none", stroke=OUTLINE, stroke_width=3.5),
+          gold_title(s, SIZE / 2, 62, title, 42))
+    y = text_top or bottom + 38
+    for text_line in lines:
+        s.add(U.body_text(SIZE / 2, y, text_line, 25))
+        y += 32
+
+
+def zub(s, x, y, k=0.6, power=None, **face):
+    return C.place(C.zub(s, body=P.ZUB_POWER[power] if power else None, **face), x, y, k)
+
+
+@image("images/HelpScreen.png", SIZE, SIZE)
+def how_to_jump(s):
+    card(s, "How to jump", ["Drag from Zub, then let go:", "Zub flies toward your finger!"],
+         scene_bottom=SIZE - FREE_BAND - 90, text_top=SIZE - FREE_BAND - 52)
+    bottom = SIZE - FREE_BAND - 90
+    s.add(I.ground(s, 40, bottom - 40, 170),
+          zub(s, 110, bottom - 76, eyes="open", look=(1, -0.6)),
+          # the drag: a line from Zub to the finger, then the flight along the dotted arc
+          line(128, bottom - 92, 360, 150, stroke="#ffffff", stroke_width=4, stroke_dasharray="10 8",
+               stroke_linecap="round", opacity=0.9),
+          circle(110, bottom - 76, 40, fill="none", stroke="#8fdcff", stroke_width=3, opacity=0.8),
+          U.dotted_arc(U.arc_points(150, bottom - 110, 430, bottom - 150, 120, 11), r=4, fill=P.ZUB_LIGHT),
+          I.tap_rings(360, 150), I.hand(360, 150, k=0.9, rotate=-20),
+          I.ground(s, 390, bottom - 120, 100))
+
+
+@image("images/HelpJumpScreen.png", SIZE, SIZE)
+def jumps_and_clock(s):
+    card(s, "Jumps and time", ["Each jump uses one dot.", "Beat the 42-second clock!"])
+    s.add(I.clock(s, 256, 140, k=1.3),
+          I.ground(s, 60, 330, 130), zub(s, 125, 296, eyes="open", look=(0.6, -0.8)),
+          I.jump_dots(125, 234, 3, used=1),
+          U.arrow(200, 280, 300, 250, colour=P.ZUB_LIGHT, width=5),
+          I.post(s, 380, 290, 392), zub(s, 380, 254, k=0.5, eyes="happy", mouth="grin"),
+          I.jump_dots(380, 200, 3, used=2))
+
+
+@image("images/HelpScreen2.png", SIZE, SIZE)
+def perches_and_orbs(s):
+    card(s, "Perches and orbs", ["Land on ground, posts and blue", "platforms (jump up through them).",
+                                 "3 green orbs open the red ring!"], scene_bottom=360, text_top=392)
+    s.add(I.ground(s, 30, 320, 110), zub(s, 80, 288, k=0.45, eyes="open", look=(1, -1)),
+          I.post(s, 170, 262, 360),
+          I.blue_platform(s, 255, 230, 80),
+          U.arrow(255, 300, 255, 206, colour="#8fdcff", width=4),
+          group([U.orb(s, 150 + i * 40, 130, 13, "green") for i in range(3)]),
+          path("M272,130 L300,130", stroke="#ffffff", stroke_width=4, stroke_linecap="round"),
+          polygon_arrow(306, 130),
+          I.red_ring(s, 380, 200, 46),
+          I.goal(s, 380, 200, k=0.8))
+
+
+def polygon_arrow(x, y):
+    return path(f"M{x},{y - 8} L{x + 12},{y} L{x},{y + 8} Z", fill="#ffffff", stroke=OUTLINE, stroke_width=2)
+
+
+@image("images/HelpScreen2-1.png", SIZE, SIZE)
+def castle_help(s):
+    card(s, "The Castle", ["Boost arrows pull Zub in", "and fling it on. Portals send", "Zub out of their twin!"],
+         scene_bottom=360, text_top=392, backdrop=[S.stone_wall(s, 0, 60, 512, 380, seed=3, row_h=34, opacity=0.45)])
+    s.add(I.boost_arrow(s, 150, 200, rotate=-30),
+          zub(s, 80, 280, k=0.45, eyes="surprise", mouth="o"),
+          U.dotted_arc(U.arc_points(96, 258, 146, 214, 10, 4), r=4, fill=P.ZUB_LIGHT),
+          U.dotted_arc(U.arc_points(168, 176, 220, 120, 10, 4), r=4, fill=P.ZUB_LIGHT),
+          I.portal(s, 310, 280, 34), I.portal(s, 420, 140, 30),
+          path("M335,255 Q390,230 405,170", fill="none", stroke="#e0b0ff", stroke_width=4, stroke_dasharray="8 8",
+               stroke_linecap="round"),
+          zub(s, 420, 200, k=0.35, eyes="happy", mouth="grin"))
+
+
+@image("images/HelpScreen4-1.png", SIZE, SIZE)
+def swamp_help(s):
+    card(s, "The Swamp", ["Yellow guards block the way.", "Under 10 seconds, the alert", "warns you: hurry!"],
+         scene_bottom=360, text_top=392,
+         backdrop=[S.water(s, 320, 370, (P.SWAMP["water"], P.SWAMP["water_dark"]), seed=2, x0=0, x1=512),
+                   S.dead_tree(460, 330, 220, "#2a3028", lean=-0.05, seed=2)])
+    s.add(I.ground(s, 40, 300, 120), zub(s, 100, 266, k=0.5, eyes="worried", mouth="open"),
+          I.alert(s, 130, 196),
+          I.clock(s, 130, 130, label="9", k=0.9),
+          I.yellow_guard(s, 290, 320, h=150),
+          I.ground(s, 340, 300, 110))
+
+
+def orb_lesson(s, colour, title, lines, result):
+    card(s, title, lines, scene_bottom=360, text_top=392)
+    box = {"blue": ["blue", "red", "yellow"], "red": ["red", "blue", "yellow"], "yellow": ["yellow", "blue", "red"]}
+    s.add(I.ground(s, 40, 310, 130), zub(s, 105, 276, k=0.5, eyes="open", look=(0, -1)),
+          I.orb_box(s, 105, 190, box[colour][:1], scale=0.9),
+          I.tap_rings(105, 190, r=18), I.hand(112, 196, k=0.7, rotate=-15),
+          U.arrow(180, 240, 236, 240, colour="#ffffff", width=5))
+    s.add(*result)
+
+
+@image("images/HelpScreenBlueOrb.png", SIZE, SIZE)
+def blue_orb(s):
+    orb_lesson(s, "blue", "Blue orb", ["Tap the blue orb above Zub:", "a gentle, precise jump that",
+                                       "passes through blue platforms."],
+               [I.blue_platform(s, 370, 200, 120),
+                zub(s, 370, 250, k=0.5, power="blue", eyes="happy", mouth="grin"),
+                U.dotted_arc([(370, 310 - i * 22) for i in range(2)] + [(370, 150), (370, 128)], r=4,
+                             fill="#8fdcff")])
+
+
+@image("images/HelpScreenRedOrb.png", SIZE, SIZE)
+def red_orb(s):
+    orb_lesson(s, "red", "Red orb", ["Tap the red orb:", "Zub smashes through", "one red obstacle."],
+               [I.red_block(s, 400, 220, 80, broken=True),
+                zub(s, 350, 230, k=0.5, power="red", eyes="open", look=(1, 0), mouth="grin"),
+                I.red_block(s, 440, 320, 40)])
+
+
+@image("images/HelpScreenYellowOrb.png", SIZE, SIZE)
+def yellow_orb(s):
+    orb_lesson(s, "yellow", "Yellow orb", ["Tap the yellow orb:", "Zub slips past", "one yellow obstacle."],
+               [group([I.yellow_guard(s, 380, 330, h=180)], opacity=0.45),
+                zub(s, 390, 220, k=0.5, power="yellow", eyes="happy", mouth="grin"),
+                U.sparkle(430, 170, 10), U.sparkle(340, 280, 8)])
