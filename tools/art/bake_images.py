@@ -151,7 +151,9 @@ def main():
             continue
         src = ROOT / img.source
         svg = img.svg()
-        if not src.exists() or src.read_text() != svg:
+        if svg is None and not src.exists():
+            sys.exit(f"bake_images: hand-drawn source {img.source} is missing")
+        if svg is not None and (not src.exists() or src.read_text() != svg):
             src.parent.mkdir(parents=True, exist_ok=True)
             src.write_text(svg)
         source_hash = sha256(src)

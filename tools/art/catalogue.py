@@ -6,7 +6,7 @@ art/<folder>/<file name without .png>.svg.
 """
 
 from dataclasses import dataclass
-from typing import Callable
+from typing import Callable, Optional
 
 from svgkit import Svg
 
@@ -17,7 +17,7 @@ class Image:
     width: float          # content units (1x pixels)
     height: float
     folder: str           # folder under art/ holding the SVG source
-    draw: Callable[[Svg], None]
+    draw: Optional[Callable[[Svg], None]]  # None: the SVG is hand-written, not generated
 
     @property
     def source(self):
@@ -25,6 +25,8 @@ class Image:
         return f"art/{self.folder}/{stem}.svg"
 
     def svg(self):
+        if self.draw is None:
+            return None
         canvas = Svg(self.width, self.height)
         self.draw(canvas)
         return canvas.render()
@@ -40,6 +42,11 @@ def image(asset, width, height, folder="ui"):
         IMAGES.append(Image(asset, width, height, folder, fn))
         return fn
     return register
+
+
+def hand_drawn(asset, width, height, folder="ui"):
+    """Registers an image whose SVG source in art/ is edited by hand (the baker never rewrites it)."""
+    image(asset, width, height, folder)(None)
 
 
 def variant(asset, scale_suffix):

@@ -14,7 +14,7 @@ PACKAGES=(
 # Extra packages for the content pipelines and map checks (make art, make sounds).
 if [[ "${1:-}" == "--content" ]]; then
   PACKAGES+=(librsvg2-bin python3-pil sox libsox-fmt-mp3 lame mpg123 abcmidi fluidsynth fluid-soundfont-gm
-             fonts-leckerli-one fonts-lobster fonts-cabinsketch tiled)
+             fonts-leckerli-one fonts-lobster fonts-cabinsketch optipng tiled)
 fi
 
 missing=()
