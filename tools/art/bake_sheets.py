@@ -38,6 +38,7 @@ import glob
 import hashlib
 import io
 import json
+import re
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
 
@@ -220,12 +221,27 @@ def contact_sheet(sheets, images):
     return path
 
 
+def require_fonts(svg_paths):
+    """Stops when a font the frame sources use is missing: rsvg-convert would
+    quietly set the text in some other face."""
+    families = set()
+    for path in svg_paths:
+        with open(path) as f:
+            families.update(re.findall(r'font-family="([^"]+)"', f.read()))
+    for family in sorted(families):
+        found = subprocess.run(["fc-list", family, "family"], capture_output=True, text=True).stdout
+        if family.lower() not in found.lower():
+            sys.exit(f"bake_sheets: font \"{family}\" is missing (bash tools/setup/install-deps.sh --content)")
+
+
 def main(argv):
     keep_svg = "--keep-svg" in argv
     sheets = sheet_catalog.sheets()
     if not keep_svg:
         for sheet in sheets:
             write_sources(sheet)
+    sources = [source_path(sheet, frame) for sheet in sheets for frame in sheet.frames]
+    require_fonts(sources)
     outputs, all_images = [], {}
     with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         for sheet in sheets:
@@ -233,7 +249,6 @@ def main(argv):
             outputs += paths
             for (name, s), image in images.items():
                 all_images[(sheet.name, name, s)] = image
-    sources = [source_path(sheet, frame) for sheet in sheets for frame in sheet.frames]
     manifest = {
         "generators": {p: sha256(os.path.join(ROOT, p)) for p in generator_scripts()},
         "sources": {rel(p): sha256(p) for p in sorted(sources)},
