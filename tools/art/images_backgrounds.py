@@ -55,18 +55,27 @@ def chapter_select(s):
 def mystic_forest(s):
     f = P.FOREST
     s.add(S.sky(s, ("#1b3356",) + f["sky"]),
-          S.rays(s, 420, -40, 1300, 40, 6, opacity=0.10, angle=105),
-          group([S.tall_trunk(s, x, 0, 1230, w, "#5b9a98", "#dff") for x, w in ((60, 40), (250, 28), (470, 36),
-                                                                                 (600, 30))], opacity=0.55),
-          S.mist(s, 320, 700, 420, 120, colour=f["mist"], opacity=0.22),
-          group([S.round_tree(s, x, 1160, h, h * 0.6, "#3d7a7a", seed=20 + i) for i, (x, h) in
-                 enumerate(((80, 420), (330, 380), (560, 460)))], opacity=0.75),
-          group([S.tall_trunk(s, x, 0, 1270, w, f["mid"], "#9fe") for x, w in ((140, 46), (520, 54))], opacity=0.8),
-          S.mist(s, 320, 1080, 460, 100, colour=f["mist"], opacity=0.3),
-          S.fireflies(s, 16, seed=4, x0=20, y0=260, x1=620, y1=1150),
-          S.hills(s, 1230, 24, 0.8, "#2d6a5a", phase=0.6, light="#4a8f6a"),
-          S.grass_tufts(0, 640, 1236, "#3f8a62", seed=6),
-          rect(0, 1290, 640, 96, fill=s.linear(["#1f5244", "#11302a"])))
+          S.shafts(s, (120, 300, 470), 120, 1250, 70, -160, opacity=0.09),
+          # Far layer: pale trunks fading into the mist.
+          group([S.tall_trunk(s, x, 0, 1200, w, "#6aa8a4", "#dff") for x, w in ((40, 30), (230, 24), (420, 32),
+                                                                                 (610, 26))], opacity=0.45),
+          S.mist(s, 320, 640, 420, 110, colour=f["mist"], opacity=0.2),
+          group([S.round_tree(s, x, 1180, h, h * 0.6, "#3d7a7a", seed=20 + i) for i, (x, h) in
+                 enumerate(((80, 420), (330, 360), (560, 460)))], opacity=0.6),
+          S.mist(s, 320, 1050, 460, 110, colour=f["mist"], opacity=0.3),
+          # Near layer: two dark trunks at the sides under a leafy canopy with vines.
+          group([S.tall_trunk(s, x, 0, 1275, w, f["near"], "#7fd") for x, w in ((20, 70), (626, 60))]),
+          S.canopy(s, 150, "#1f4f50", seed=3, size=80),
+          S.canopy(s, 90, "#163c3e", seed=4, size=60),
+          group([S.vine(x, 120 + dy, length, "#2e6a4e", f["leaf"], seed=i) for i, (x, dy, length) in
+                 enumerate(((90, 40, 260), (210, 0, 160), (470, 20, 220), (560, 50, 320)))]),
+          S.fireflies(s, 18, seed=4, x0=20, y0=260, x1=620, y1=1150),
+          S.hills(s, 1232, 22, 0.8, "#2d6a5a", phase=0.6, light="#4a8f6a"),
+          S.fern(40, 1250, 90, "#3f8a62"), S.fern(600, 1250, 100, "#3f8a62", flip=True),
+          S.mushroom(s, 110, 1246, 34), S.mushroom(s, 140, 1250, 22, cap="#8fdcff"),
+          S.mushroom(s, 520, 1244, 28, cap="#c6a8ff"),
+          S.grass_tufts(0, 640, 1240, "#3f8a62", seed=6),
+          rect(0, 1292, 640, 94, fill=s.linear(["#1f5244", "#11302a"])))
 
 
 @image("Backgrounds/Castle.png", W, H, folder="backgrounds")

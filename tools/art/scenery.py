@@ -107,6 +107,72 @@ def rays(s, x, y, length, spread, count, colour="#fffbe0", opacity=0.12, angle=1
     return group(parts)
 
 
+def shafts(s, xs, top, bottom, width, slant, colour="#fffbe0", opacity=0.1):
+    """Broad slanted beams of light falling through a canopy."""
+    grad = s.linear([(0, colour, opacity), (0.7, colour, opacity * 0.5), (1, colour, 0)])
+    return group([polygon([(x, top), (x + width, top), (x + width + slant, bottom), (x + slant, bottom)], fill=grad)
+                  for x in xs])
+
+
+def canopy(s, y, colour, seed, x0=0, x1=None, size=70):
+    """A band of leafy blobs hanging from the top of the picture."""
+    x1 = s.width if x1 is None else x1
+    rng = random.Random(seed)
+    parts = [rect(x0, 0, x1 - x0, y, fill=colour)]
+    x = x0 - size * 0.5
+    while x < x1 + size:
+        r = size * rng.uniform(0.6, 1.0)
+        parts.append(path(wobbly_ellipse(x, y + rng.uniform(-0.2, 0.3) * size, r, r * 0.8, seed=rng.uniform(0, 6),
+                                         amount=0.08), fill=colour))
+        x += size * rng.uniform(0.8, 1.2)
+    return group(parts)
+
+
+def vine(x, top, length, colour, leaf, seed):
+    """A hanging vine with leaves along it."""
+    rng = random.Random(seed)
+    sway = rng.uniform(-20, 20)
+    parts = [path(f"M{x},{top} Q{x + sway},{top + length * 0.5} {x + sway * 0.3},{top + length}", fill="none",
+                  stroke=colour, stroke_width=3, stroke_linecap="round")]
+    for i in range(int(length / 28)):
+        t = (i + 0.7) / (length / 28)
+        lx = x + sway * 2 * t * (1 - t) * 1.5 + sway * 0.3 * t * t
+        ly = top + length * t
+        side = 1 if i % 2 else -1
+        parts.append(ellipse(lx + side * 7, ly, 8, 4, fill=leaf, transform=f"rotate({side * 30} {lx + side * 7:.1f} "
+                                                                           f"{ly:.1f})"))
+    return group(parts)
+
+
+def mushroom(s, x, ground, h, cap="#ff7ab8", glow=True):
+    """A small glowing mushroom."""
+    parts = []
+    if glow:
+        parts.append(circle(x, ground - h * 0.8, h * 1.4, fill=s.radial([(0, cap, 0.45), (1, cap, 0)])))
+    parts += [rect(x - h * 0.12, ground - h * 0.7, h * 0.24, h * 0.7, h * 0.1, fill="#f4e6d8", stroke=OUTLINE,
+                   stroke_width=2),
+              path(f"M{x - h * 0.5},{ground - h * 0.62} Q{x},{ground - h * 1.25} {x + h * 0.5},{ground - h * 0.62} Z",
+                   fill=s.linear(["#ffd0ea", cap]), stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round"),
+              circle(x - h * 0.15, ground - h * 0.85, h * 0.07, fill="#ffffff", opacity=0.8),
+              circle(x + h * 0.18, ground - h * 0.78, h * 0.05, fill="#ffffff", opacity=0.8)]
+    return group(parts)
+
+
+def fern(x, ground, h, colour, flip=False):
+    """A curling fern frond."""
+    k = -1 if flip else 1
+    parts = [path(f"M{x},{ground} Q{x + k * h * 0.2},{ground - h * 0.6} {x + k * h * 0.6},{ground - h}", fill="none",
+                  stroke=colour, stroke_width=3, stroke_linecap="round")]
+    for i in range(6):
+        t = (i + 1) / 7
+        px = x + k * (h * 0.2 * 2 * t * (1 - t) + h * 0.6 * t * t)
+        py = ground - h * (1.2 * t * (1 - t) + t * t) * 0.9
+        for side in (-1, 1):
+            parts.append(ellipse(px + side * 8 * (1 - t * 0.5), py - 3, 9 * (1 - t * 0.5), 3.5, fill=colour,
+                                 transform=f"rotate({side * 35 - k * 20} {px + side * 8 * (1 - t * 0.5):.1f} {py - 3:.1f})"))
+    return group(parts)
+
+
 def fireflies(s, count, seed, x0, y0, x1, y1, colour="#d8ff7a"):
     rng = random.Random(seed)
     glow = s.radial([(0, colour, 0.9), (0.3, colour, 0.5), (1, colour, 0)])
