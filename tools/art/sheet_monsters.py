@@ -148,9 +148,13 @@ def _urchin(k):
         closed = _blinking(k, 20)
         look = math.cos(phase)
         lookv = math.sin(phase) * 0.5
-        eye(svg, cx, cy - 0.8, 6, 5.6, look=look, lookv=lookv, closed=closed, pupil=0.45)
+        rx, ry, pupil = 6, 5.6, 0.45
+        eye(svg, cx, cy - 0.8, rx, ry, look=look, lookv=lookv, closed=closed, pupil=pupil)
         if not closed:
-            svg.ellipse(cx + look * 2, cy - 0.2 + lookv, 1.1, 2.6, fill="#ff3a1a")
+            # a red slit inside the pupil, placed the way eye() places the pupil
+            px = cx + look * rx * (1 - pupil) * 0.95
+            py = cy - 0.8 + ry * 0.1 + lookv * ry * (1 - pupil)
+            svg.ellipse(px, py, 0.9, 2.1, fill="#ff3a1a")
         svg.path(f"M{fmt(cx - 7)},{fmt(cy - 7.5)} L{fmt(cx)},{fmt(cy - 4.5)} L{fmt(cx + 7)},{fmt(cy - 7.5)}",
                  fill="none", stroke=OUTLINE, stroke_width=2, stroke_linecap="round", stroke_linejoin="round")
         _fangs(svg, cx, cy + 6, 7, 3, 2.4)
