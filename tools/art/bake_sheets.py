@@ -23,16 +23,12 @@ Needs rsvg-convert (librsvg2-bin), Pillow (python3-pil) and the display font
 import os
 import sys
 
-DEBIAN_PYTHON = "/usr/bin/python3"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sheet_pillow import require_pillow  # noqa: E402
 
-try:
-    from PIL import Image, ImageDraw, ImageFont
-except ImportError:
-    # A python3 earlier on PATH (a version manager's, say) may lack Debian's
-    # python3-pil: run again under Debian's own interpreter.
-    if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and os.path.exists(DEBIAN_PYTHON):
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
-    sys.exit("bake_sheets: Pillow is missing; install python3-pil (bash tools/setup/install-deps.sh --content)")
+require_pillow("bake_sheets")
+
+from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
 import glob
 import hashlib
@@ -43,7 +39,6 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 
 import sheet_catalog  # noqa: E402
 from sheet_pack import pack  # noqa: E402

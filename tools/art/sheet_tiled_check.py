@@ -15,14 +15,12 @@ the `tiled` package); run it after changing the tileset format.
 import os
 import sys
 
-DEBIAN_PYTHON = "/usr/bin/python3"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sheet_pillow import require_pillow  # noqa: E402
 
-try:
-    from PIL import Image
-except ImportError:
-    if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) and os.path.exists(DEBIAN_PYTHON):
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
-    sys.exit("sheet_tiled_check: Pillow is missing; install python3-pil")
+require_pillow("sheet_tiled_check")
+
+from PIL import Image  # noqa: E402
 
 import json
 import subprocess
