@@ -169,14 +169,6 @@ TEST(Images, ManifestCoversEveryImageAndEachSourceIsUnchangedSinceBaking) {
 TEST(Images, GeneratorCodeIsUnchangedSinceBaking) {
   const auto manifest = loadManifest();
   ASSERT_TRUE(manifest.is_object() && manifest.contains("generators"));
-  // Every image generator module (the sprite-sheet baker's "sheet*" modules are
-  // checked by their own test) must be recorded, with its current hash.
-  std::set<std::string> modules;
-  for (const auto& entry : fs::directory_iterator(repo() / "tools/art")) {
-    const std::string name = entry.path().filename().string();
-    if (entry.path().extension() == ".py" && name.rfind("sheet", 0) != 0) modules.insert("tools/art/" + name);
-  }
-  ASSERT_FALSE(modules.empty());
   std::set<std::string> recorded;
   for (const auto& [path, digest] : manifest["generators"].items()) {
     recorded.insert(path);
@@ -185,7 +177,13 @@ TEST(Images, GeneratorCodeIsUnchangedSinceBaking) {
     EXPECT_EQ(content::sha256File(repo() / path).value_or(""), digest.get<std::string>())
         << "generator changed since the images were baked; run `make art`";
   }
-  EXPECT_EQ(recorded, modules) << "the set of generator modules changed since the images were baked";
+  // The baker and every image module ("images_*.py") must have taken part in the last bake.
+  EXPECT_TRUE(recorded.count("tools/art/bake_images.py"));
+  for (const auto& entry : fs::directory_iterator(repo() / "tools/art")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".py" && name.rfind("images_", 0) == 0)
+      EXPECT_TRUE(recorded.count("tools/art/" + name)) << name << " is new since the last bake; run `make art`";
+  }
 }
 
 }  // namespace

@@ -46,8 +46,13 @@ def sha256(path):
 
 
 def generator_modules():
-    """The Python modules that generate the SVG sources (the sheet baker's are not ours)."""
-    return sorted(p for p in HERE.glob("*.py") if not p.name.startswith("sheet"))
+    """This script and every module of tools/art it has loaded: the code the SVG sources come from."""
+    files = {Path(__file__).resolve()}
+    for module in list(sys.modules.values()):
+        path = getattr(module, "__file__", None)
+        if path and Path(path).resolve().parent == HERE:
+            files.add(Path(path).resolve())
+    return sorted(files)
 
 
 def load_images():
