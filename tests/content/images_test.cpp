@@ -181,8 +181,9 @@ TEST(Images, GeneratorCodeIsUnchangedSinceBaking) {
   EXPECT_TRUE(recorded.count("tools/art/bake_images.py"));
   for (const auto& entry : fs::directory_iterator(repo() / "tools/art")) {
     const std::string name = entry.path().filename().string();
-    if (entry.path().extension() == ".py" && name.rfind("images_", 0) == 0)
+    if (entry.path().extension() == ".py" && name.rfind("images_", 0) == 0) {
       EXPECT_TRUE(recorded.count("tools/art/" + name)) << name << " is new since the last bake; run `make art`";
+    }
   }
 }
 
