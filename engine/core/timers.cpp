@@ -6,16 +6,8 @@
 namespace eng {
 
 TimerHandle Timers::performWithDelay(double delayMs, Callback fn, int iterations, OwnerId owner) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
-    s.active = true;
+    const std::uint32_t index = pool_.acquire();
+    Slot& s = pool_[index];
     s.paused = false;
     s.delay = std::max(0.0, delayMs);
     s.dueAt = now_ + s.delay;
@@ -24,39 +16,12 @@ TimerHandle Timers::performWithDelay(double delayMs, Callback fn, int iterations
     s.owner = owner;
     s.seq = ++seq_;
     s.fn = std::move(fn);
-    ++active_;
     return TimerHandle{index + 1, s.generation};
-}
-
-Timers::Slot* Timers::find(TimerHandle h) {
-    if (h.index == 0 || h.index > slots_.size()) return nullptr;
-    Slot& s = slots_[h.index - 1];
-    if (!s.active || s.generation != h.generation) return nullptr;
-    return &s;
-}
-
-const Timers::Slot* Timers::find(TimerHandle h) const {
-    return const_cast<Timers*>(this)->find(h);
-}
-
-void Timers::release(std::uint32_t index) {
-    Slot& s = slots_[index];
-    if (!s.active) return;
-    s.active = false;
-    ++s.generation;
-    --active_;
-    // The callback may be running right now; its storage is reused only after the walk.
-    if (depth_ > 0) {
-        pendingFree_.push_back(index);
-    } else {
-        s.fn = nullptr;
-        free_.push_back(index);
-    }
 }
 
 bool Timers::cancel(TimerHandle h) {
     if (!find(h)) return false;
-    release(h.index - 1);
+    pool_.release(h.index - 1);
     return true;
 }
 
@@ -85,8 +50,8 @@ bool Timers::isPaused(TimerHandle h) const {
 
 void Timers::cancelOwner(OwnerId owner) {
     if (owner == 0) return;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].active && slots_[i].owner == owner) release(i);
+    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
+        if (pool_[i].active && pool_[i].owner == owner) pool_.release(i);
     }
 }
 
@@ -94,23 +59,23 @@ void Timers::update(double nowMs) {
     now_ = nowMs;
     dueIndex_.clear();
     constexpr double kEpsilon = 1e-6;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        const Slot& s = slots_[i];
+    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
+        const Slot& s = pool_[i];
         if (s.active && !s.paused && s.dueAt <= nowMs + kEpsilon) dueIndex_.push_back(i);
     }
     if (dueIndex_.empty()) return;
     std::sort(dueIndex_.begin(), dueIndex_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const Slot& x = slots_[a];
-        const Slot& y = slots_[b];
+        const Slot& x = pool_[a];
+        const Slot& y = pool_[b];
         if (x.dueAt != y.dueAt) return x.dueAt < y.dueAt;
         return x.seq < y.seq;
     });
-    ++depth_;
+    pool_.beginWalk();
     // Copy the list: callbacks may start timers, which must wait for the next frame.
     const std::size_t n = dueIndex_.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t i = dueIndex_[k];
-        Slot& s = slots_[i];
+        Slot& s = pool_[i];
         // An earlier callback of this frame may have cancelled or paused it.
         if (!s.active || s.paused || s.dueAt > nowMs + kEpsilon) continue;
         ++s.count;
@@ -123,16 +88,9 @@ void Timers::update(double nowMs) {
         TimerEvent ev{h, s.count};
         s.fn(ev);
         // The slot stays addressable: std::deque does not move elements on push_back.
-        if (last && find(h)) release(i);
+        if (last && find(h)) pool_.release(i);
     }
-    --depth_;
-    if (depth_ == 0) {
-        for (std::uint32_t i : pendingFree_) {
-            slots_[i].fn = nullptr;
-            free_.push_back(i);
-        }
-        pendingFree_.clear();
-    }
+    pool_.endWalk();
 }
 
 }  // namespace eng

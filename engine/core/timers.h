@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "core/clock.h"
+#include "core/slot_pool.h"
 
 namespace eng {
 
@@ -41,7 +41,7 @@ public:
     bool isPaused(TimerHandle h) const;
     /// Ends every timer of an owner without calling it.
     void cancelOwner(OwnerId owner);
-    std::size_t activeCount() const { return active_; }
+    std::size_t activeCount() const { return pool_.activeCount(); }
 
     /// Sets the time used for new timers (the engine keeps it equal to its clock).
     void setNow(double nowMs) { now_ = nowMs; }
@@ -61,19 +61,15 @@ private:
         OwnerId owner = 0;
         std::uint64_t seq = 0;
         Callback fn;
+        void clear() { fn = nullptr; }
     };
-    Slot* find(TimerHandle h);
-    const Slot* find(TimerHandle h) const;
-    void release(std::uint32_t index);
+    Slot* find(TimerHandle h) { return pool_.find(h.index, h.generation); }
+    const Slot* find(TimerHandle h) const { return pool_.find(h.index, h.generation); }
 
-    std::deque<Slot> slots_;
-    std::vector<std::uint32_t> free_;
-    std::vector<std::uint32_t> pendingFree_;
+    SlotPool<Slot> pool_;
     std::vector<std::uint32_t> dueIndex_;
     std::uint64_t seq_ = 0;
-    std::size_t active_ = 0;
     double now_ = 0;
-    int depth_ = 0;
 };
 
 }  // namespace eng

@@ -6,16 +6,8 @@ namespace eng {
 
 TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     if (!target) return {};
-    std::uint32_t i;
-    if (!free_.empty()) {
-        i = free_.back();
-        free_.pop_back();
-    } else {
-        i = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[i];
-    s.active = true;
+    const std::uint32_t i = pool_.acquire();
+    Slot& s = pool_[i];
     s.started = false;
     s.blink = false;
     s.targetKey = target.get();
@@ -23,7 +15,6 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     s.def = std::move(def);
     s.startAt = now_ + std::max(0.0, s.def.delay);
     s.iteration = 0;
-    ++active_;
     return TweenHandle{i + 1, s.generation};
 }
 
@@ -34,46 +25,29 @@ TweenHandle Tweens::blink(Ref<DisplayObject> target, double periodMs, OwnerId ow
     def.owner = owner;
     def.to.alpha = 0;
     TweenHandle h = to(std::move(target), std::move(def));
-    if (h) slots_[h.index - 1].blink = true;
+    if (h) pool_[h.index - 1].blink = true;
     return h;
-}
-
-void Tweens::release(std::uint32_t i) {
-    Slot& s = slots_[i];
-    if (!s.active) return;
-    s.active = false;
-    ++s.generation;
-    --active_;
-    if (depth_ > 0) {
-        pendingFree_.push_back(i);
-    } else {
-        s.def = TweenDef{};
-        s.target.reset();
-        free_.push_back(i);
-    }
 }
 
 bool Tweens::cancel(TweenHandle h) {
     if (!isActive(h)) return false;
-    release(h.index - 1);
+    pool_.release(h.index - 1);
     return true;
 }
 
 bool Tweens::isActive(TweenHandle h) const {
-    if (h.index == 0 || h.index > slots_.size()) return false;
-    const Slot& s = slots_[h.index - 1];
-    return s.active && s.generation == h.generation;
+    return pool_.find(h.index, h.generation) != nullptr;
 }
 
 void Tweens::cancelTarget(const DisplayObject* target) {
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].active && slots_[i].targetKey == target) release(i);
+    for (std::uint32_t i = 0; i < pool_.size(); ++i)
+        if (pool_[i].active && pool_[i].targetKey == target) pool_.release(i);
 }
 
 void Tweens::cancelOwner(OwnerId owner) {
     if (owner == 0) return;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].active && slots_[i].def.owner == owner) release(i);
+    for (std::uint32_t i = 0; i < pool_.size(); ++i)
+        if (pool_[i].active && pool_[i].def.owner == owner) pool_.release(i);
 }
 
 void Tweens::apply(Slot& s, DisplayObject& o, double p) {
@@ -98,14 +72,14 @@ void Tweens::apply(Slot& s, DisplayObject& o, double p) {
 
 void Tweens::update(double nowMs) {
     now_ = nowMs;
-    ++depth_;
-    const std::size_t n = slots_.size();
+    pool_.beginWalk();
+    const std::uint32_t n = pool_.size();
     for (std::uint32_t i = 0; i < n; ++i) {
-        Slot& s = slots_[i];
+        Slot& s = pool_[i];
         if (!s.active || nowMs + 1e-6 < s.startAt) continue;
         DisplayObject* o = s.target.get();
         if (!o) {
-            release(i);
+            pool_.release(i);
             continue;
         }
         const std::uint32_t gen = s.generation;
@@ -130,18 +104,10 @@ void Tweens::update(double nowMs) {
             continue;
         }
         auto done = std::move(s.def.onComplete);
-        release(i);
+        pool_.release(i);
         if (done) done();
     }
-    --depth_;
-    if (depth_ == 0) {
-        for (std::uint32_t i : pendingFree_) {
-            slots_[i].def = TweenDef{};
-            slots_[i].target.reset();
-            free_.push_back(i);
-        }
-        pendingFree_.clear();
-    }
+    pool_.endWalk();
 }
 
 }  // namespace eng

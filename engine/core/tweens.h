@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/clock.h"
 #include "core/display.h"
 #include "core/easing.h"
+#include "core/slot_pool.h"
 
 namespace eng {
 
@@ -47,7 +47,7 @@ public:
     bool isActive(TweenHandle h) const;
     void cancelTarget(const DisplayObject* target);
     void cancelOwner(OwnerId owner);
-    std::size_t activeCount() const { return active_; }
+    std::size_t activeCount() const { return pool_.activeCount(); }
 
     void setNow(double nowMs) { now_ = nowMs; }
     void update(double nowMs);
@@ -67,16 +67,15 @@ private:
         double startAt = 0;
         int iteration = 0;
         Start from{};
+        void clear() {
+            def = TweenDef{};
+            target.reset();
+        }
     };
-    void release(std::uint32_t i);
     void apply(Slot& s, DisplayObject& o, double p);
 
-    std::deque<Slot> slots_;
-    std::vector<std::uint32_t> free_;
-    std::vector<std::uint32_t> pendingFree_;
-    std::size_t active_ = 0;
+    SlotPool<Slot> pool_;
     double now_ = 0;
-    int depth_ = 0;
 };
 
 }  // namespace eng
