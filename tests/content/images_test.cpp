@@ -28,17 +28,24 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Width and height from a PNG's IHDR chunk; {0, 0} when the file is not a PNG.
-std::pair<uint32_t, uint32_t> pngSize(const fs::path& path) {
+struct PngHeader {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  int bitDepth = 0;
+  int colourType = -1;  // 2 = RGB, 6 = RGBA
+};
+
+// The IHDR fields of a PNG; all zero when the file is not a PNG.
+PngHeader pngHeader(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::string head(24, '\0');
+  std::string head(26, '\0');
   in.read(head.data(), std::streamsize(head.size()));
-  if (in.gcount() < 24 || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  if (in.gcount() < 26 || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {};
+  const auto* p = reinterpret_cast<const unsigned char*>(head.data());
   auto be32 = [&](size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(head.data() + at);
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    return uint32_t(p[at]) << 24 | uint32_t(p[at + 1]) << 16 | uint32_t(p[at + 2]) << 8 | uint32_t(p[at + 3]);
   };
-  return {be32(16), be32(20)};
+  return {be32(16), be32(20), p[24], p[25]};
 }
 
 // "images/zub@2x.png" + "@4x" -> "images/zub@2x@4x.png".
@@ -139,15 +146,18 @@ nlohmann::json loadManifest() {
   return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
-TEST(Images, EveryImageExistsAtEachScaleWithItsPixelSize) {
+TEST(Images, EveryImageExistsAtEachScaleWithItsPixelSizeAsEightBitRgbOrRgba) {
   for (const auto& img : kImages) {
     for (const auto& [suffix, scale] : kScales) {
       const fs::path file = repo() / "assets" / variantPath(img.asset, suffix);
       SCOPED_TRACE(file.string());
       ASSERT_TRUE(fs::exists(file)) << "missing baked image; run `make art`";
-      const auto [w, h] = pngSize(file);
-      EXPECT_EQ(w, pixels(img.width, scale));
-      EXPECT_EQ(h, pixels(img.height, scale));
+      const PngHeader png = pngHeader(file);
+      EXPECT_EQ(png.width, pixels(img.width, scale));
+      EXPECT_EQ(png.height, pixels(img.height, scale));
+      // 8-bit RGB or RGBA only: every loader reads these alike, masks included.
+      EXPECT_EQ(png.bitDepth, 8);
+      EXPECT_TRUE(png.colourType == 2 || png.colourType == 6) << "colour type " << png.colourType;
     }
   }
 }

@@ -85,7 +85,10 @@ def render(svg_path, out_path, width, height, optimise):
     subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png",
                     "-o", str(tmp), str(svg_path)], check=True)
     if optimise:
-        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", str(tmp)], check=True)
+        # Colour-type, bit-depth and palette reductions are off so that every
+        # image stays 8-bit RGB or RGBA, the forms any PNG loader reads alike
+        # (the grid mask included); the squeeze is in filters and deflate only.
+        subprocess.run(["optipng", "-quiet", "-o2", "-nc", "-nb", "-np", "-strip", "all", str(tmp)], check=True)
     os.replace(tmp, out_path)
     return out_path
 
