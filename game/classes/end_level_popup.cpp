@@ -1,0 +1,191 @@
+#include "classes/end_level_popup.h"
+
+#include <algorithm>
+#include <any>
+
+#include "core/engine.h"
+#include "libs/databox.h"
+#include "libs/sounds.h"
+#include "mydata.h"
+
+namespace zub {
+
+namespace {
+
+// Places inside the popup, relative to its centre, which comes to rest on the content
+// centre (320, 480). The backgrounds sit on the lower edge of the screen; the medal
+// stands at the upper left of the panel, a little above its top edge, with the title and
+// the two lines to its right and the button row across the bottom of the panel. Without
+// the panel (failure) the banner alone fills the bottom and the medal, title and row
+// stand above it.
+constexpr double kArrivedY = 480;
+constexpr double kBottom = 960 - kArrivedY;
+constexpr double kMedalX = -180, kTextX = 110;
+constexpr double kWinMedalY = 200, kWinRowY = 400;
+constexpr double kTitleY = 156, kTimeY = 210, kBestY = 258;
+constexpr double kFailMedalY = 70, kFailRowY = 265;
+constexpr double kPassedY = -80;
+constexpr double kRowGap = 30;
+constexpr double kSlideMs = 250;
+
+int levelCount() {
+    auto& vars = eng::engine().scenes().variables;
+    auto it = vars.find("levelCount");
+    if (it != vars.end())
+        if (const int* n = std::any_cast<int>(&it->second)) return *n;
+    return 24;
+}
+
+void createRecordIfAbsent(const std::string& key) {
+    if (!databox().has(key)) databox().set(key, 0);
+}
+
+void reloadLevel(int level) { eng::engine().scenes().gotoScene("reload_game", {eng::Effect::None, 0, level}); }
+
+}  // namespace
+
+std::uint64_t reversedTimeSeed(std::int64_t seconds) {
+    std::string text = std::to_string(seconds < 0 ? -seconds : seconds);
+    std::reverse(text.begin(), text.end());
+    return std::stoull(text.substr(0, 6));
+}
+
+EndLevelPopup::EndLevelPopup(const EndLevelPopupParams& params) : Panel(params.g), levelId_(params.levelId) {
+    name = "endLevelPopup";
+}
+
+void EndLevelPopup::build() {
+    setPosition(eng::Screen::kContentWidth / 2, 0);
+    // The help deck is part of what the popup offers; it is made with the first panel.
+    mydata();
+
+    background = eng::newImage(this, "images/WinAward-Screen.png", 0, kBottom - 175, 640, 350);
+    const eng::Color yellow{1, 1, 0, 1};
+    timeLine = eng::newText(this, "", kTextX, kTimeY, {"bold", 35});
+    bestLine = eng::newText(this, "", kTextX, kBestY, {"bold", 28}, yellow);
+
+    help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
+    sound.make(this, levelId_);
+    menu = newPanelButton(this, "images/MenuButton.png", 63, 123,
+                          [] { eng::engine().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333}); });
+    restart = newPanelButton(this, "images/RestartButton.png", 87, 124, [this] {
+        eng::engine().scenes().gotoScene("reload_game",
+                                         {eng::Effect::None, 0, levelId_ ? std::any(*levelId_) : std::any()});
+    });
+    next = newPanelButton(this, "images/NextButton.png", 124, 124, [this] { onNext(); });
+    next->isVisible = false;
+
+    medal = eng::newImage(this, "images/Award.png", kMedalX, kWinMedalY, 256, 256);
+    noMedal = eng::newImage(this, "images/NoAward.png", kMedalX, kWinMedalY, 256, 256);
+    title = eng::newImage(this, "images/LevelCompleteText.png", kTextX, kTitleY, 256, 32);
+    failedTitle = eng::newImage(this, "images/FailedText.png", kTextX, kFailMedalY, 409.6, 102.4);
+
+    eng::Engine& e = eng::engine();
+    e.random.seed(reversedTimeSeed(e.nowSeconds()));
+    bannerNumber_ = e.random.range(1, 11);
+    banner = eng::newImage(this, "images/GG" + std::to_string(bannerNumber_) + ".png", 0, kBottom - 71.5, 640, 143);
+
+    for (auto* part : {background.get(), banner.get(), title.get(), failedTitle.get(), medal.get(), noMedal.get()})
+        part->isVisible = false;
+    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, kWinRowY, kRowGap);
+    isVisible = false;
+}
+
+std::vector<eng::Ref<eng::Button>> EndLevelPopup::buttons() const {
+    return {menu, restart, help, next, sound.on, sound.off};
+}
+
+EndLevelPopup::Layout EndLevelPopup::layoutFor(const Outcome& o) {
+    if (o.isWin) return Layout::Award;
+    if (o.timeLeft < 42 && o.timeLeft != 0) return Layout::Completion;
+    if (o.timeLeft > 42) return Layout::Return;
+    return Layout::Failure;
+}
+
+void EndLevelPopup::show(const Outcome& o) {
+    showOverShade();
+    layout_ = layoutFor(o);
+    const bool failed = layout_ == Layout::Failure;
+    const bool medalled = layout_ == Layout::Award || layout_ == Layout::Return;
+
+    background->isVisible = !failed;
+    banner->isVisible = failed;
+    title->isVisible = !failed;
+    failedTitle->isVisible = failed;
+    medal->isVisible = medalled;
+    noMedal->isVisible = !medalled;
+    timeLine->isVisible = !failed;
+    bestLine->isVisible = layout_ == Layout::Award || layout_ == Layout::Completion;
+    const double medalY = failed ? kFailMedalY : kWinMedalY;
+    medal->y = noMedal->y = medalY;
+
+    switch (layout_) {
+        case Layout::Award:
+        case Layout::Completion:
+            sounds().play(layout_ == Layout::Award ? "award" : "win");
+            timeLine->setText("CURRENT TIME: " + std::to_string(o.timeLeft));
+            bestLine->setText("BEST TIME: " + (o.bestScore ? std::to_string(*o.bestScore) : std::string()));
+            applyChapterEndRule(o);
+            break;
+        case Layout::Return:
+            sounds().play("award");
+            timeLine->setText("WELCOME BACK!!  ");
+            next->isVisible = databox().number("M10").value_or(0) > 0;
+            break;
+        case Layout::Failure:
+        case Layout::None:
+            sounds().play("fail");
+            next->isVisible = false;
+            break;
+    }
+    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, failed ? kFailRowY : kWinRowY, kRowGap);
+
+    x = eng::Screen::kContentWidth / 2;
+    eng::TweenDef d;
+    d.to.y = kArrivedY;
+    d.time = kSlideMs;
+    d.easing = eng::Easing::OutExpo;
+    eng::engine().tweens.to(ref(), d);
+}
+
+void EndLevelPopup::applyChapterEndRule(const Outcome& o) {
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    const bool chapterEnd = (chapter == "S" && o.levelId == 24) || chapter == "F";
+    next->isVisible = !chapterEnd;
+    if (chapterEnd) dropPassedStamp();
+}
+
+void EndLevelPopup::dropPassedStamp() {
+    passed = eng::newImage(this, "images/Passed.png", 0, kPassedY, 415.5, 375);
+    passed->setScale(4);
+    eng::TweenDef d;
+    d.to.xScale = d.to.yScale = 1;
+    d.time = 2000;
+    d.easing = eng::Easing::OutBounce;
+    eng::engine().tweens.to(passed, d);
+}
+
+void EndLevelPopup::onNext() {
+    if (!levelId_) return;
+    const int level = *levelId_;
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    const int last = levelCount();
+    if (level < last && chapter != "F") {
+        createRecordIfAbsent(chapter + std::to_string(level + 1));
+        reloadLevel(level + 1);
+    } else if (level == last && (chapter == "M" || chapter == "C")) {
+        const std::string following = chapter == "M" ? "C" : "S";
+        createRecordIfAbsent(following + "1");
+        databox().set("currentScene", following);
+        reloadLevel(1);
+    }
+    // The last level of "S" and the bonus chapter lead nowhere: the click is all.
+}
+
+eng::Ref<EndLevelPopup> newEndLevelPopup(const EndLevelPopupParams& params) {
+    auto popup = eng::create<EndLevelPopup>(params.g, params);
+    popup->build();
+    return popup;
+}
+
+}  // namespace zub

@@ -1,0 +1,59 @@
+#include "classes/panel.h"
+
+#include <algorithm>
+
+#include "libs/databox.h"
+#include "libs/sounds.h"
+
+namespace zub {
+
+Panel::Panel(eng::Group* g) : g_(g ? g->ref().as<eng::Group>() : eng::Ref<eng::Group>()) {}
+
+void Panel::showOverShade() {
+    isVisible = true;
+    shade = newShade(g_.get());
+    toFront();
+}
+
+eng::Ref<eng::Button> newPanelButton(eng::Group* parent, const std::string& file, double w, double h,
+                                     std::function<void()> action) {
+    eng::ButtonDef def;
+    def.defaultFile = file;
+    def.width = w;
+    def.height = h;
+    def.isRound = true;
+    def.onRelease = [action = std::move(action)](eng::Button&) {
+        sounds().play("click");
+        if (action) action();
+    };
+    return eng::newButton(parent, std::move(def), 0, 0);
+}
+
+void layoutRow(const std::vector<RowSlot>& slots, double y, double gap) {
+    std::vector<std::pair<const RowSlot*, double>> shown;  // slot, width
+    double total = 0;
+    for (const RowSlot& slot : slots) {
+        double w = 0;
+        bool visible = false;
+        for (const auto& b : slot) {
+            if (!b) continue;
+            w = std::max(w, b->width());
+            visible = visible || b->isVisible;
+        }
+        if (!visible) continue;
+        total += (shown.empty() ? 0 : gap) + w;
+        shown.emplace_back(&slot, w);
+    }
+    double left = -total / 2;
+    for (const auto& [slot, w] : shown) {
+        for (const auto& b : *slot) b->setPosition(left + w / 2, y);
+        left += w + gap;
+    }
+}
+
+void releaseLevel(const std::function<void()>& startPhysics) {
+    if (startPhysics) startPhysics();
+    databox().set("isResume", true);
+}
+
+}  // namespace zub
