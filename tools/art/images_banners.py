@@ -9,7 +9,7 @@ import palette as P
 import scenery as S
 import widgets as U
 from catalogue import image
-from svgkit import OUTLINE, circle, ellipse, group, path, polygon, rect, text
+from svgkit import OUTLINE, circle, ellipse, group, path, polygon, rect, rounded_star, text
 
 W, H = 640, 143
 GROUND = 118
@@ -61,14 +61,15 @@ def shadow(x, w=40):
 
 
 def _singed(s):
-    return [circle(320, 70, 60, fill=s.radial([(0, "#ffb347", 0.6), (1, "#ffb347", 0)])),
-            polygon([(260 + 70 * math.cos(a) * (1 if i % 2 else 0.6), 72 + 60 * math.sin(a) * (1 if i % 2 else 0.6))
-                     for i, a in enumerate(math.radians(d) for d in range(0, 360, 24))], fill="#ffdf6e", opacity=0.5),
-            shadow(320), zub_at(s, 320, 78, eyes="blink", mouth="flat", soot=True, tufts=False),
-            C.puff(s, 280, 28, 16, seed=1), C.puff(s, 356, 20, 12, seed=2), C.puff(s, 330, 8, 9, seed=3),
-            group([path(f"M{x},{GROUND - 2} l8,-10 l6,8 l7,-6", fill="none", stroke=OUTLINE, stroke_width=3,
-                        stroke_linecap="round") for x in (220, 400)]),
-            shout(470, 70, "Poof!")]
+    burst = s.radial([(0, "#fff3a0"), (0.6, "#ffb347"), (1, "#ff6a2e")])
+    shards = [polygon([(x - 7, y - 5), (x + 7, y - 7), (x + 3, y + 7)], fill="#3a3a48", stroke=OUTLINE,
+                      stroke_width=2, transform=f"rotate({r} {x} {y})")
+              for x, y, r in ((236, 40, 20), (410, 34, -30), (222, 96, 60), (420, 92, 10))]
+    return [path(rounded_star(320, 66, 78, 44, n=10, round_=0.12), fill=burst, opacity=0.8),
+            *shards, shadow(320), zub_at(s, 320, 78, eyes="blink", mouth="flat", soot=True, tufts=False),
+            group([C.puff(s, 290, 22, 14, seed=1), C.puff(s, 352, 16, 11, seed=2), C.puff(s, 326, 6, 8, seed=3)],
+                  opacity=0.8),
+            shout(480, 70, "Poof!")]
 
 
 def _dizzy(s):
