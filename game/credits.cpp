@@ -1,0 +1,14 @@
+#include "credits.h"
+
+#include "classes/menu_navigation.h"
+#include "core/image.h"
+
+namespace zub {
+
+void Credits::create(const eng::SceneParams&) {
+    buildBackdrop(220);
+    eng::newImage(&view(), "images/creditsText.png", 320, 470, 495, 190);
+    buildBox([] { crossFadeTo("menu"); }, "images/closeButton.png", [] { crossFadeTo("mainMenu"); });
+}
+
+}  // namespace zub

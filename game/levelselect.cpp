@@ -1,0 +1,105 @@
+#include "levelselect.h"
+
+#include <algorithm>
+
+#include "classes/menu_navigation.h"
+#include "core/engine.h"
+#include "libs/award_times.h"
+#include "libs/databox.h"
+
+namespace zub {
+
+namespace {
+constexpr int kColumns = 3;
+constexpr double kFirstX = 140, kFirstY = 60, kStep = 180;
+constexpr double kStarBelow = 70, kStarSize = 32;
+constexpr double kContentHeight = 1136;
+}  // namespace
+
+eng::Vec2 LevelSelect::cellPosition(int n) {
+    const int c = (n - 1) % kColumns, r = (n - 1) / kColumns;
+    return {kFirstX + kStep * c, kFirstY + kStep * r};
+}
+
+std::string LevelSelect::chapterIcon(const std::string& code) {
+    if (code == "M") return "images/ForestIcon.png";
+    if (code == "C") return "images/CastleIcon.png";
+    if (code == "S") return "images/SwampIcon.png";
+    return "images/ComingSoonIcon.png";
+}
+
+void LevelSelect::create(const eng::SceneParams&) {
+    chapter_ = databox().getString("currentScene").value_or("");
+    const std::vector<int>& awardTimes = awardTimesFor(chapter_);
+
+    eng::Group* g = &view();
+    eng::newImage(g, "Backgrounds/ChapterSelect.png", 320, 480, 640, 1386);
+
+    // The content is 1136 tall, or taller when the grid reaches further down: the rows of
+    // a 24-level chapter end below 1136, and its last row must still scroll into view.
+    const int levels = static_cast<int>(awardTimes.size());
+    const double gridBottom = cellPosition(levels).y + kStarBelow + kStarSize / 2;
+    eng::ScrollViewDef def;
+    def.width = 640;
+    def.height = 1000;
+    def.scrollWidth = 640;
+    def.scrollHeight = std::max(kContentHeight, gridBottom);
+    def.topPadding = 40;
+    def.bottomPadding = 140;
+    def.maskFile = "images/mask.png";
+    grid_ = eng::newScrollView(g, def, 320, 660);
+
+    for (int n = 1; n <= levels; ++n) addLevel(n, awardTimes[static_cast<std::size_t>(n - 1)]);
+
+    // Removing the chapter select first makes it start afresh, with its tap count at 0.
+    eng::ButtonDef back;
+    back.defaultFile = "images/LevelSelectBackButton.png";
+    back.onRelease = [](eng::Button&) {
+        eng::engine().scenes().removeScene("menu");
+        crossFadeTo("menu");
+    };
+    back_ = eng::newButton(g, back, 120, 120);
+
+    icon_ = eng::newImage(g, chapterIcon(chapter_), 320, 55, 219, 162);
+}
+
+void LevelSelect::addLevel(int n, int awardTime) {
+    eng::Group* content = &grid_->content();
+    const eng::Vec2 at = cellPosition(n);
+    const std::string key = chapter_ + std::to_string(n);
+    Cell cell;
+    cell.isOpen = databox().has(key);
+
+    eng::ButtonDef def;
+    if (cell.isOpen) {
+        def.defaultFile = "images/LevelSelectUnlockedLevel.png";
+        def.width = 86;
+        def.height = 87;
+        def.label = std::to_string(n);
+        def.labelStyle = eng::TextStyle{"bold", 40};
+        def.labelColor = eng::Color{1, 1, 1, 1};
+        def.labelOverColor = eng::Color{0.5f, 0.5f, 0.5f, 1};
+        def.id = std::to_string(n);
+        def.onRelease = [n](eng::Button&) { crossFadeTo("game", n); };
+    } else {
+        def.defaultFile = "images/LevelSelectLockedLevel.png";
+        def.isEnabled = false;
+    }
+    cell.button = eng::newButton(content, def, at.x, at.y);
+
+    const double starY = at.y + kStarBelow;
+    cell.emptyStar = eng::newImage(content, "images/LevelSelectNoStar.png", at.x, starY, kStarSize, kStarSize);
+    const auto record = databox().number(key);
+    if (cell.isOpen && record && *record >= awardTime)
+        cell.star = eng::newImage(content, "images/LevelSelectStar.png", at.x, starY, kStarSize, kStarSize);
+    cells_.push_back(cell);
+}
+
+std::vector<eng::Ref<eng::Button>> LevelSelect::buttons() const {
+    std::vector<eng::Ref<eng::Button>> list;
+    for (const Cell& c : cells_) list.push_back(c.button);
+    list.push_back(back_);
+    return list;
+}
+
+}  // namespace zub

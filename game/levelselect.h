@@ -1,0 +1,51 @@
+// levelselect: the levels of the current chapter (the code stored under "currentScene")
+// as a scrolling grid of three columns. A level is open when its record exists and gets a
+// star when the record reaches its award time; a tap on an open level enters it. The
+// grid reflects the store at the moment the scene is made. Its buttons make no sound.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/button.h"
+#include "core/image.h"
+#include "core/scene.h"
+#include "core/scroll_view.h"
+
+namespace zub {
+
+class LevelSelect : public eng::Scene {
+public:
+    /// One level of the grid, in the scroll view's content coordinates.
+    struct Cell {
+        eng::Ref<eng::Button> button;
+        eng::Ref<eng::Image> emptyStar;
+        eng::Ref<eng::Image> star;  ///< empty when the level has no star
+        bool isOpen = false;
+    };
+
+    /// Centre of level n's button (from 1) in the grid.
+    static eng::Vec2 cellPosition(int n);
+    /// The chapter icon shown for a chapter code.
+    static std::string chapterIcon(const std::string& code);
+
+    void create(const eng::SceneParams&) override;
+
+    const std::string& chapter() const { return chapter_; }
+    const std::vector<Cell>& cells() const { return cells_; }
+    eng::Ref<eng::ScrollView> grid() const { return grid_; }
+    eng::Ref<eng::Image> icon() const { return icon_; }
+    /// The buttons in drawing order: level 1 to the last, then back.
+    std::vector<eng::Ref<eng::Button>> buttons() const;
+
+private:
+    void addLevel(int n, int awardTime);
+
+    std::string chapter_;
+    std::vector<Cell> cells_;
+    eng::Ref<eng::ScrollView> grid_;
+    eng::Ref<eng::Button> back_;
+    eng::Ref<eng::Image> icon_;
+};
+
+}  // namespace zub

@@ -1,0 +1,40 @@
+// menu: the chapter select. Three chapter buttons store their chapter code ("M", "C",
+// "S") under "currentScene" and open the level select; the back button returns to the
+// main menu. The coming-soon button hides the bonus chapter "F": every tap starts its own
+// 2000 ms check, which opens level 1 of "F" when "M24" holds a best time and more than
+// five taps have been counted, and otherwise clears the count.
+//
+// The checks are not cancelled when the screen is left: a check that passes later still
+// opens the bonus chapter. So the tap count lives in a shared cell that the pending checks
+// hold, never in the scene, and the checks touch nothing of the scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/button.h"
+#include "core/scene.h"
+
+namespace zub {
+
+class ChapterSelect : public eng::Scene {
+public:
+    static constexpr double kTapCheckMs = 2000;
+    static constexpr int kTapsNeeded = 6;
+
+    void create(const eng::SceneParams&) override;
+    void didShow(const eng::SceneParams&) override;
+
+    /// Taps of the coming-soon button counted since the last check cleared them.
+    int tapCount() const { return *taps_; }
+    /// The buttons in drawing order: Mystic Forest, Swamp, Castle, coming soon, back.
+    const std::vector<eng::Ref<eng::Button>>& buttons() const { return buttons_; }
+
+private:
+    void tapComingSoon();
+
+    std::shared_ptr<int> taps_ = std::make_shared<int>(0);
+    std::vector<eng::Ref<eng::Button>> buttons_;
+};
+
+}  // namespace zub
