@@ -4,10 +4,21 @@
 // other channels. `isSoundOn` gates effects, `isMusicOn` gates streams.
 #pragma once
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace eng::audio {
+class Player;
+struct Effect;
+}  // namespace eng::audio
+
 namespace zub {
+
+/// The sound table: sound name → file under the resource root ("sounds/…mp3").
+const std::map<std::string, std::string>& soundTable();
 
 /// Options handed unchanged to the audio player (no caller passes any at present).
 struct PlayOptions {
@@ -32,8 +43,19 @@ public:
     /// The file of the current stream ("" when none) and its channel (for tests and tools).
     const std::string& currentStream() const { return currentStream_; }
     int currentChannel() const { return currentChannel_; }
+    /// Whether the effect of `name` has been loaded (tests); a file that failed to load
+    /// is remembered too, so it is not read again.
+    bool isCached(const std::string& name) const { return cache_.count(name) != 0; }
+    std::size_t cacheSize() const { return cache_.size(); }
 
 private:
+    /// The file of a sound name, or nothing (after printing the console line).
+    const std::string* lookup(const std::string& name) const;
+
+    /// The run's audio player; a headless one of this module's own when none exists.
+    std::unique_ptr<eng::audio::Player> ownPlayer_;
+    eng::audio::Player* player_;
+    std::map<std::string, std::shared_ptr<const eng::audio::Effect>> cache_;
     std::string currentStream_;
     int currentChannel_ = 1;
     int otherChannel_ = 2;
