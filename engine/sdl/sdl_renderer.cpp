@@ -1,0 +1,233 @@
+#include "sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/engine.h"
+
+namespace eng::sdl {
+
+namespace {
+
+SdlRenderer* g_measuring = nullptr;
+
+TextMetrics measureWithActiveRenderer(const std::string& text, const TextStyle& style) {
+    return g_measuring->measure(text, style);
+}
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+double currentScale() { return hasEngine() ? engine().screen.scale() : 1.0; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::vector<ImageSuffix> suffixes)
+    : renderer_(renderer), suffixes_(std::move(suffixes)) {
+    g_measuring = this;
+    setTextMeasurer(&measureWithActiveRenderer);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (g_measuring == this) {
+        g_measuring = nullptr;
+        setTextMeasurer(nullptr);
+    }
+    for (auto& [id, slot] : textures_) SDL_DestroyTexture(slot.texture);
+}
+
+std::string SdlRenderer::textKey(const std::string& text, const TextStyle& style, int px) {
+    std::string key = style.font;
+    key += '\x1f';
+    key += std::to_string(px);
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
+TextureId SdlRenderer::adopt(SDL_Texture* t) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const TextureId id = nextId_++;
+    textures_[id] = TextureSlot{t, BlendMode::Normal};
+    return id;
+}
+
+void SdlRenderer::release(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+void SdlRenderer::dropImages() {
+    for (auto& [path, entry] : images_) release(entry.id);
+    images_.clear();
+}
+
+void SdlRenderer::evictStaleText() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+            release(it->second.picture.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::drawFrame(Engine& e) {
+    scale_ = e.screen.scale();
+    originX_ = static_cast<float>(e.screen.origin().x);
+    originY_ = static_cast<float>(e.screen.origin().y);
+    // A resize that crosses a suffix threshold reloads pictures in the variant now due.
+    std::string chain;
+    for (const auto& c : imageCandidates("", scale_, suffixes_)) chain += c + '|';
+    if (chain != variantChain_) {
+        dropImages();
+        variantChain_ = chain;
+    }
+    ++frame_;
+    clips_.clear();
+    blend_ = BlendMode::Normal;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    e.render(*this);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    evictStaleText();
+}
+
+std::string SdlRenderer::loadedFile(const std::string& path) const {
+    auto it = images_.find(path);
+    return it == images_.end() ? std::string() : it->second.file;
+}
+
+TextureId SdlRenderer::imageTexture(const std::string& path) {
+    if (auto it = images_.find(path); it != images_.end()) return it->second.id;
+    ImageEntry entry;
+    for (const std::string& candidate : imageCandidates(path, scale_, suffixes_)) {
+        const auto full = engine().files.resolveResource(candidate);
+        std::error_code ec;
+        if (!full || !std::filesystem::is_regular_file(*full, ec)) continue;
+        SDL_Surface* s = IMG_Load(full->c_str());
+        if (!s) {
+            diag("image: cannot decode " + candidate + ": " + IMG_GetError());
+            continue;
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!t) {
+            diag("image: cannot make a texture of " + candidate + ": " + SDL_GetError());
+            continue;
+        }
+        ++stats_.imageLoads;
+        entry.id = adopt(t);
+        entry.file = candidate;
+        break;
+    }
+    if (!entry.id) diag("image: not found: " + path);
+    // An absent picture is remembered too, so it is reported once.
+    images_.emplace(path, entry);
+    return entry.id;
+}
+
+TextMetrics SdlRenderer::measure(const std::string& text, const TextStyle& style) {
+    const double scale = currentScale();
+    const int px = TextRaster::pixelSize(style, scale);
+    const std::string key = textKey(text, style, px);
+    auto it = measures_.find(key);
+    if (it == measures_.end()) {
+        // Layout code measures the same few strings over and over; keep a bounded memo.
+        if (measures_.size() > 4096) measures_.clear();
+        it = measures_.emplace(key, raster_.measurePixels(text, style, px)).first;
+    }
+    return {it->second.width / scale, it->second.height / scale};
+}
+
+TextTexture SdlRenderer::textTexture(const std::string& text, const TextStyle& style) {
+    const int px = TextRaster::pixelSize(style, scale_);
+    const std::string key = textKey(text, style, px);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry entry;
+        const TextMetrics size = raster_.measurePixels(text, style, px);
+        if (SDL_Surface* s = raster_.render(text, style, px)) {
+            ++stats_.textRenders;
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+                entry.picture.texture = adopt(t);
+                entry.picture.width = size.width / scale_;
+                entry.picture.height = size.height / scale_;
+            }
+            SDL_FreeSurface(s);
+        }
+        it = texts_.emplace(key, entry).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.picture;
+}
+
+SDL_BlendMode SdlRenderer::sdlBlend() const {
+    return blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::drawTriangles(TextureId texture, const Vertex* vertices, int count) {
+    if (count < 3 || !vertices) return;
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;
+        tex = it->second.texture;
+        if (it->second.mode != blend_) {
+            SDL_SetTextureBlendMode(tex, sdlBlend());
+            it->second.mode = blend_;
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend());
+    }
+    count -= count % 3;
+    scratch_.resize(static_cast<std::size_t>(count));
+    const float s = static_cast<float>(scale_);
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex& o = scratch_[static_cast<std::size_t>(i)];
+        o.position = SDL_FPoint{(v.x - originX_) * s, (v.y - originY_) * s};
+        o.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+        o.tex_coord = SDL_FPoint{v.u, v.v};
+    }
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), count, nullptr, 0);
+    ++stats_.drawCalls;
+    stats_.triangles += count / 3;
+}
+
+void SdlRenderer::pushClip(const Bounds& content) {
+    const double s = scale_;
+    const int x0 = static_cast<int>(std::lround((content.xMin - originX_) * s));
+    const int y0 = static_cast<int>(std::lround((content.yMin - originY_) * s));
+    const int x1 = static_cast<int>(std::lround((content.xMax - originX_) * s));
+    const int y1 = static_cast<int>(std::lround((content.yMax - originY_) * s));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!clips_.empty()) {
+        SDL_Rect both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = SDL_Rect{0, 0, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    if (r.w > 0 && r.h > 0) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    // An empty clip is never handed to SDL: drawTriangles skips drawing under it instead.
+    if (clips_.empty())
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else if (clips_.back().w > 0 && clips_.back().h > 0)
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+}  // namespace eng::sdl
