@@ -3,14 +3,29 @@
 // on Apple platforms). Values are numbers, strings or booleans; assigning nothing removes
 // a key. Calling it with a default table loads the save (or cloud copy), adds the missing
 // defaults and saves when anything was added.
+//
+// Saves are crash-safe: the whole table goes to a temporary file that is synced and then
+// renamed over "databox.json", so the file always holds either the old or the new table.
+// A save file that does not decode to a JSON object is moved aside ("databox.json.damaged")
+// and the store starts from the defaults. On "tvOS" there is no file, only the cloud copy.
+//
+// Defaults are given as JSON. Kinds the file cannot hold are refused with the console line:
+// arrays and objects are of kind "table"; an object whose only member is "$function"
+// (`{"$function": true}`) stands for an operation, of kind "function". A null member is an
+// absent entry and is dropped without a message, as are the members of a non-object.
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "app/cloud_store.h"
+#include "core/files.h"
 
 namespace zub {
 
@@ -46,13 +61,38 @@ public:
     /// The whole table (for run reports and tests).
     const std::map<std::string, StoreValue>& table() const { return table_; }
     nlohmann::json tableJson() const;
+    /// The default table installed by the last call with a table (after sanitising).
+    const std::map<std::string, StoreValue>& defaults() const { return defaults_; }
+
+    /// The file layer every save goes through (tests wrap it to count or fail writes).
+    FileWriter writeFile = eng::Files::writeFileAtomic;
+    /// The platform's cloud store. When empty, the file stand-in beside the documents
+    /// folder serves on the platforms that have a cloud copy.
+    std::shared_ptr<CloudStore> cloudStore;
+
+    /// "databox.json" in the documents folder.
+    static std::filesystem::path savePath();
 
 private:
+    void load();
+    void merge();
+    void save();
+    /// Makes the table from a decoded JSON object (file or cloud copy).
+    void adopt(const nlohmann::json& object);
+    /// The cloud store of this platform, or nothing.
+    std::shared_ptr<CloudStore> cloud();
+
     std::map<std::string, StoreValue> table_;
     std::map<std::string, StoreValue> defaults_;
+    /// Members of the file that the table cannot hold (lists, records): kept unchanged
+    /// and written back with the rest, so nothing the file held is lost.
+    std::map<std::string, nlohmann::json> kept_;
     friend class DataboxAccess;
 };
 
 Databox& databox();
+
+/// The game's default table, given to the store at start-up.
+nlohmann::json storeDefaults();
 
 }  // namespace zub

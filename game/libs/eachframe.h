@@ -34,10 +34,15 @@ public:
     bool hasList() const { return list_.has_value(); }
     std::size_t size() const { return list_ ? list_->size() : 0; }
 
+    /// Whether the dispatcher is subscribed to the engine's frame event.
+    bool isSubscribed() const { return subscription_.has_value(); }
+
 private:
     void dispatch();
     std::optional<std::vector<std::shared_ptr<FrameListener>>> list_;
     std::optional<eng::ListenerId> subscription_;
+    /// Counts the lists made, so a walk stops when its list was dropped under it.
+    unsigned generation_ = 0;
 };
 
 EachFrame& eachframe();

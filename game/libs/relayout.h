@@ -52,6 +52,8 @@ public:
     std::size_t size() const { return list_ ? list_->size() : 0; }
     /// The record of an anchored object, if it is in the list.
     std::optional<RelayoutRecord> recordOf(const eng::DisplayObject* object) const;
+    /// Whether the walker is subscribed to the engine's resize event.
+    bool isSubscribed() const { return walker_.has_value(); }
 
 private:
     struct Entry {
@@ -62,9 +64,13 @@ private:
     };
     void update();
     void walk();
+    /// Makes the list and subscribes the walker when there is no list yet.
+    void ensureList();
     std::optional<std::vector<Entry>> list_;
     std::optional<eng::ListenerId> walker_;
     eng::ListenerId updater_ = 0;
+    /// Counts the lists made, so a walk stops when its list was dropped under it.
+    unsigned generation_ = 0;
 };
 
 Relayout& relayout();

@@ -1,0 +1,37 @@
+#include "app/damaged_file.h"
+
+#include <system_error>
+
+#include "core/console.h"
+#include "core/files.h"
+
+namespace zub {
+
+JsonFileRead readJsonObjectFile(const std::filesystem::path& file) {
+    JsonFileRead result;
+    const std::optional<std::string> text = eng::Files::readFile(file);
+    if (!text) return result;
+    result.exists = true;
+    nlohmann::json decoded = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (decoded.is_object()) result.object = std::move(decoded);
+    return result;
+}
+
+std::optional<std::filesystem::path> moveDamagedAside(const std::filesystem::path& file) {
+    constexpr int kMaxKept = 1000;
+    std::error_code ec;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) break;
+        eng::diag("zub: \"" + file.filename().string() + "\" could not be read as a table; kept as \"" +
+                  aside.filename().string() + "\"");
+        return aside;
+    }
+    eng::diag("zub: \"" + file.string() + "\" could not be read as a table and could not be moved aside");
+    return std::nullopt;
+}
+
+}  // namespace zub
