@@ -143,6 +143,11 @@ int Mixer::render(Channel& c, int frames) {
     return written;
 }
 
+bool Mixer::finished(const Channel& c) {
+    if (c.stream) return c.stream->ended();
+    return c.effect && c.loopsLeft == 0 && c.position >= c.effect->frames();
+}
+
 void Mixer::addScaled(Channel& c, float* out, int frames) {
     const int channels = format_.channels;
     const float* in = scratch_.data();
@@ -172,7 +177,7 @@ void Mixer::mix(float* out, int frames) {
             if (!c.playing()) continue;
             const int got = render(c, block);
             addScaled(c, dst, got);
-            if (got < block) c.clear();  // the effect or stream has run out
+            if (got < block || finished(c)) c.clear();
         }
     }
     for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);

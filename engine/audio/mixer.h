@@ -85,6 +85,8 @@ private:
     /// Writes up to `frames` frames of the channel's source into scratch_; returns how many.
     int render(Channel& c, int frames);
     void addScaled(Channel& c, float* out, int frames);
+    /// Whether the channel's effect or stream has nothing more to give.
+    static bool finished(const Channel& c);
 
     Format format_;
     std::vector<Channel> channels_;

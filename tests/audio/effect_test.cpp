@@ -1,10 +1,13 @@
-// Effects: decoded whole, gapless, converted to the device format; bad files are refused
-// with one diagnostic line.
+// Effects: decoded whole, gapless, converted to the device format. Effects and streams
+// refuse a bad file with one diagnostic line.
 #include "audio/effect.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/decoder.h"
+#include "audio/stream.h"
 #include "audio_support.h"
 
 namespace {
@@ -43,22 +46,28 @@ TEST(Effect, ConvertsRateAndChannelsToTheDevice) {
     }
 }
 
-TEST(Effect, AFileThatCannotBeDecodedGivesOneLineAndNothing) {
+TEST(Loading, AFileThatCannotBeDecodedGivesOneLineAndNothing) {
     const auto dir = std::filesystem::temp_directory_path() / "zub_audio_effect_test";
     std::filesystem::create_directories(dir);
     writeFile(dir / "text.mp3", std::string(4000, 'x'));
     writeFile(dir / "empty.mp3", "");
     const std::filesystem::path cases[] = {dir / "missing.mp3", dir / "text.mp3", dir / "empty.mp3"};
-    for (const auto& path : cases) {
-        SCOPED_TRACE(path.string());
-        const auto opened = eng::audio::decoderOpenCount();
-        testing::internal::CaptureStderr();
-        auto e = loadEffect(path, Format{});
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(e);
-        EXPECT_EQ(eng::audio::decoderOpenCount(), opened + 1);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+    const std::pair<const char*, std::function<bool(const std::filesystem::path&)>> loaders[] = {
+        {"effect", [](auto& p) { return loadEffect(p, Format{}) != nullptr; }},
+        {"stream", [](auto& p) { return eng::audio::Stream::open(p, Format{}) != nullptr; }},
+    };
+    for (const auto& [kind, load] : loaders) {
+        for (const auto& path : cases) {
+            SCOPED_TRACE(std::string(kind) + " " + path.string());
+            const auto opened = eng::audio::decoderOpenCount();
+            testing::internal::CaptureStderr();
+            const bool loaded = load(path);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(eng::audio::decoderOpenCount(), opened + 1);
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+        }
     }
     std::filesystem::remove_all(dir);
 }
