@@ -45,8 +45,15 @@ void EachFrame::remove(const std::shared_ptr<FrameListener>& listener) {
     if (!listener || !list_) return;
     auto it = std::find(list_->begin(), list_->end(), listener);
     if (it == list_->end()) return;
-    list_->erase(it);
+    eraseAt(static_cast<std::size_t>(it - list_->begin()));
     if (list_->empty()) removeAll();
+}
+
+void EachFrame::eraseAt(std::size_t index) {
+    list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(index));
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    if (at <= walkAt_) --walkAt_;
+    if (at < walkEnd_) --walkEnd_;
 }
 
 void EachFrame::removeAll() {
@@ -58,16 +65,18 @@ void EachFrame::removeAll() {
 void EachFrame::dispatch() {
     if (!list_) return;
     // A plain indexed walk over the count at the start. Listeners may add or remove others
-    // while it runs: removal erases at once, so a removed listener cannot be reached again,
-    // and the bounds are checked on every step. The one being called is held by a copy of
-    // its pointer (no allocation) in case it removes itself.
+    // while it runs: a removal before the current position moves the position back with
+    // the listeners that shifted, so none is skipped or called twice and a removed one is
+    // never reached; listeners added now are first called in the next frame. The one being
+    // called is held by a copy of its pointer (no allocation) in case it removes itself.
     const unsigned generation = generation_;
-    const std::size_t count = list_->size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!list_ || generation_ != generation || i >= list_->size()) break;
-        std::shared_ptr<FrameListener> listener = (*list_)[i];
+    walkEnd_ = static_cast<std::ptrdiff_t>(list_->size());
+    for (walkAt_ = 0; walkAt_ < walkEnd_; ++walkAt_) {
+        std::shared_ptr<FrameListener> listener = (*list_)[static_cast<std::size_t>(walkAt_)];
         if (listener) listener->eachFrame();
+        if (!list_ || generation_ != generation) break;
     }
+    walkAt_ = walkEnd_ = -1;
 }
 
 EachFrame& eachframe() { return shared<EachFrame>(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/listeners.h"
@@ -27,6 +28,12 @@ public:
     std::shared_ptr<FrameListener> add(std::shared_ptr<FrameListener> listener);
     /// Wraps a function as a listener, appends it and returns the wrapper (keep it to remove it).
     std::shared_ptr<FrameListener> add(std::function<void()> fn);
+    /// A listener of a derived type, returned as that type.
+    template <class L, std::enable_if_t<std::is_base_of_v<FrameListener, L>, int> = 0>
+    std::shared_ptr<L> add(std::shared_ptr<L> listener) {
+        add(std::static_pointer_cast<FrameListener>(listener));
+        return listener;
+    }
     /// Removes the first occurrence; when the list empties, removeAll().
     void remove(const std::shared_ptr<FrameListener>& listener);
     void removeAll();
@@ -41,8 +48,12 @@ private:
     void dispatch();
     std::optional<std::vector<std::shared_ptr<FrameListener>>> list_;
     std::optional<eng::ListenerId> subscription_;
+    /// Takes out the listener at `index`, keeping a running walk on its next listener.
+    void eraseAt(std::size_t index);
     /// Counts the lists made, so a walk stops when its list was dropped under it.
     unsigned generation_ = 0;
+    /// The running walk: the position being called and the end of the walk (-1: none).
+    std::ptrdiff_t walkAt_ = -1, walkEnd_ = -1;
 };
 
 EachFrame& eachframe();

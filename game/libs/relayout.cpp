@@ -104,7 +104,7 @@ void Relayout::remove(const eng::DisplayObject* object) {
     auto it = std::find_if(list_->begin(), list_->end(),
                            [object](const Entry& e) { return !e.listener && e.key == object; });
     if (it == list_->end()) return;
-    list_->erase(it);
+    eraseAt(static_cast<std::size_t>(it - list_->begin()));
     if (list_->empty()) removeAll();
 }
 
@@ -112,8 +112,13 @@ void Relayout::remove(const std::shared_ptr<RelayoutListener>& listener) {
     if (!listener || !list_) return;
     auto it = std::find_if(list_->begin(), list_->end(), [&](const Entry& e) { return e.listener == listener; });
     if (it == list_->end()) return;
-    list_->erase(it);
+    eraseAt(static_cast<std::size_t>(it - list_->begin()));
     if (list_->empty()) removeAll();
+}
+
+void Relayout::eraseAt(std::size_t index) {
+    list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(index));
+    if (static_cast<std::ptrdiff_t>(index) < walkAt_) --walkAt_;
 }
 
 void Relayout::removeAll() {
@@ -143,25 +148,21 @@ void Relayout::update() {
 void Relayout::walk() {
     if (!list_) return;
     // Backwards, so that taking an entry out leaves the entries still to visit in place.
-    // Listeners may change the list while it runs: the index is kept within its bounds,
-    // entries added now are first visited at the next resize, and the walk ends when the
-    // list is dropped.
+    // Listeners may change the list while it runs: a removal below the current position
+    // moves the position with the entries that shifted, entries added now are first
+    // visited at the next resize, and the walk ends when the list is dropped.
     const unsigned generation = generation_;
-    std::size_t i = list_->size();
-    while (true) {
-        if (!list_ || generation_ != generation) return;
-        i = std::min(i, list_->size());
-        if (i == 0) return;
-        --i;
-        Entry& entry = (*list_)[i];
+    for (walkAt_ = static_cast<std::ptrdiff_t>(list_->size()) - 1; walkAt_ >= 0; --walkAt_) {
+        Entry& entry = (*list_)[static_cast<std::size_t>(walkAt_)];
         if (entry.listener) {
             std::shared_ptr<RelayoutListener> listener = entry.listener;
             listener->relayout();
+            if (!list_ || generation_ != generation) break;
             continue;
         }
         eng::DisplayObject* obj = entry.object.get();
         if (!obj) {
-            list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(i));
+            eraseAt(static_cast<std::size_t>(walkAt_));
             continue;
         }
         const RelayoutRecord& r = entry.record;
@@ -172,6 +173,7 @@ void Relayout::walk() {
         if (r.width) obj->setWidth(W);
         if (r.height) obj->setHeight(H);
     }
+    walkAt_ = -1;
 }
 
 Relayout& relayout() { return shared<Relayout>(); }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/display.h"
@@ -45,6 +46,12 @@ public:
     RelayoutRecord add(eng::Ref<eng::DisplayObject> object);
     std::shared_ptr<RelayoutListener> add(std::shared_ptr<RelayoutListener> listener);
     std::shared_ptr<RelayoutListener> add(std::function<void()> fn);
+    /// A listener of a derived type, returned as that type.
+    template <class L, std::enable_if_t<std::is_base_of_v<RelayoutListener, L>, int> = 0>
+    std::shared_ptr<L> add(std::shared_ptr<L> listener) {
+        add(std::static_pointer_cast<RelayoutListener>(listener));
+        return listener;
+    }
     void remove(const eng::DisplayObject* object);
     void remove(const std::shared_ptr<RelayoutListener>& listener);
     void removeAll();
@@ -69,8 +76,12 @@ private:
     std::optional<std::vector<Entry>> list_;
     std::optional<eng::ListenerId> walker_;
     eng::ListenerId updater_ = 0;
+    /// Takes out the entry at `index`, keeping a running walk on its next entry.
+    void eraseAt(std::size_t index);
     /// Counts the lists made, so a walk stops when its list was dropped under it.
     unsigned generation_ = 0;
+    /// The position of the running walk (-1: none).
+    std::ptrdiff_t walkAt_ = -1;
 };
 
 Relayout& relayout();

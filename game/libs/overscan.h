@@ -1,0 +1,29 @@
+// overscan: shrinks everything the scene manager shows by a number of 2.5 % steps and
+// covers the margin with a black frame, for television screens that cut off their edges.
+// The frame is one polygon in the root of the display tree, just above the scene group;
+// the scene group is scaled and moved so that the scenes fill the frame's hole exactly.
+#pragma once
+
+#include "core/ref.h"
+#include "core/shapes.h"
+
+namespace zub {
+
+class Overscan {
+public:
+    ~Overscan();
+
+    /// The compensation last asked for, in steps (0 at load).
+    double value = 0;
+    /// The frame now shown, or none.
+    eng::Ref<eng::Polygon> overlay;
+
+    /// Applies `steps` of 2.5 % on every side: draws the frame (when above 0) and sets the
+    /// scene group's scale to 1 - 2f and its position to (f W, f H), f = steps x 0.025.
+    /// Negative steps draw no frame and enlarge the scene group.
+    void compensate(double steps);
+};
+
+Overscan& overscan();
+
+}  // namespace zub
