@@ -27,6 +27,8 @@ struct PlayOptions {
 
 class Sounds {
 public:
+    /// Takes the run's audio player (eng::audio::player()) and reserves channels 1 and 2.
+    /// @warning The player must outlive the context that holds this module: make it first.
     Sounds();
     ~Sounds();
 
