@@ -1,0 +1,70 @@
+// What every panel button shares: it is round, for the controller's outline, and plays
+// "click" when it is released.
+#include "classes/panel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "classes/end_level_popup.h"
+#include "classes/sidebar.h"
+#include "libs/databox.h"
+#include "libs/sounds.h"
+#include "mydata.h"
+#include "overlays/overlay_fixture.h"
+
+namespace {
+
+using testing_support::OverlayTest;
+
+struct ClickCase {
+    const char* name;
+    std::function<eng::Ref<eng::Button>(eng::Group* view)> make;
+};
+
+eng::Ref<zub::EndLevelPopup> shownPopup(eng::Group* view) {
+    zub::databox().set("currentScene", "M");
+    auto popup = zub::newEndLevelPopup({.g = view, .levelId = 5});
+    popup->show({false, 5, 20, 30});
+    return popup;
+}
+
+eng::Ref<zub::Sidebar> shownSidebar(eng::Group* view) {
+    auto bar = zub::newSidebar({.g = view, .levelId = 5});
+    bar->show();
+    return bar;
+}
+
+const ClickCase kClicks[] = {
+    {"popupMenu", [](eng::Group* v) { return shownPopup(v)->menu; }},
+    {"popupRestart", [](eng::Group* v) { return shownPopup(v)->restart; }},
+    {"popupHelp", [](eng::Group* v) { return shownPopup(v)->help; }},
+    {"popupNext", [](eng::Group* v) { return shownPopup(v)->next; }},
+    {"popupSoundOn", [](eng::Group* v) { return shownPopup(v)->sound.on; }},
+    {"sidebarMenu", [](eng::Group* v) { return shownSidebar(v)->menu; }},
+    {"sidebarRestart", [](eng::Group* v) { return shownSidebar(v)->restart; }},
+    {"sidebarResume", [](eng::Group* v) { return shownSidebar(v)->resume; }},
+    {"sidebarHelp", [](eng::Group* v) { return shownSidebar(v)->help; }},
+    {"deckClose",
+     [](eng::Group*) {
+         zub::mydata().showDeck();
+         return zub::mydata().s->closeButton();
+     }},
+};
+
+class ClickTest : public OverlayTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, ReleasingAButtonPlaysClick) {
+    auto button = GetParam().make(view());
+    ms(300);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isRound);
+    EXPECT_FALSE(zub::sounds().isCached("click"));
+    tap(button);
+    EXPECT_TRUE(zub::sounds().isCached("click"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest, ::testing::ValuesIn(kClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
