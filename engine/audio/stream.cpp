@@ -35,7 +35,8 @@ bool Stream::decodePiece() {
 int Stream::pull(float* out, int frames) {
     int written = 0;
     while (written < frames && !ended_) {
-        written += converter_.get(out + static_cast<size_t>(written * device_.channels), frames - written);
+        float* at = out + static_cast<size_t>(written * device_.channels);
+        written += converter_.get(at, frames - written);
         if (written < frames && !decodePiece()) ended_ = true;
     }
     return written;

@@ -36,8 +36,10 @@ inline double rms(const std::vector<float>& s, size_t begin = 0, size_t end = SI
 }
 
 /// RMS of consecutive blocks of `blockMs` each.
-inline std::vector<double> blockRms(const std::vector<float>& s, eng::audio::Format f, double blockMs) {
-    const size_t block = static_cast<size_t>(std::lround(blockMs * f.rate / 1000.0)) * size_t(f.channels);
+inline std::vector<double> blockRms(const std::vector<float>& s, eng::audio::Format f,
+                                    double blockMs) {
+    const size_t frames = static_cast<size_t>(std::lround(blockMs * f.rate / 1000.0));
+    const size_t block = frames * size_t(f.channels);
     std::vector<double> out;
     for (size_t at = 0; at + block <= s.size(); at += block) out.push_back(rms(s, at, at + block));
     return out;

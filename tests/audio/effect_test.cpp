@@ -51,7 +51,8 @@ TEST(Loading, AFileThatCannotBeDecodedGivesOneLineAndNothing) {
     std::filesystem::create_directories(dir);
     writeFile(dir / "text.mp3", std::string(4000, 'x'));
     writeFile(dir / "empty.mp3", "");
-    const std::filesystem::path cases[] = {dir / "missing.mp3", dir / "text.mp3", dir / "empty.mp3"};
+    const std::filesystem::path cases[] = {dir / "missing.mp3", dir / "text.mp3",
+                                           dir / "empty.mp3"};
     const std::pair<const char*, std::function<bool(const std::filesystem::path&)>> loaders[] = {
         {"effect", [](auto& p) { return loadEffect(p, Format{}) != nullptr; }},
         {"stream", [](auto& p) { return eng::audio::Stream::open(p, Format{}) != nullptr; }},

@@ -128,7 +128,8 @@ TEST(Mixer, FadesStartFromWhereTheGainStands) {
 
     // A stream fades in from silence; a fade-out begun half-way falls from half the level.
     Mixer t(Format{44100, 1});
-    ASSERT_TRUE(t.playStream(1, eng::audio::Stream::open(audioFixture("tone_6s.mp3"), t.format()), 1000));
+    auto tone = eng::audio::Stream::open(audioFixture("tone_6s.mp3"), t.format());
+    ASSERT_TRUE(t.playStream(1, tone, 1000));
     const auto in = blockRms(mixMs(t, 500), t.format(), 100);
     for (size_t k = 1; k < in.size(); ++k) EXPECT_GT(in[k], in[k - 1]);
     EXPECT_LT(in.front(), 0.1 * sineRms(0.5));

@@ -58,7 +58,8 @@ TEST(Player, PlaysThroughTheAudioDevice) {
 TEST(Player, EveryFileOfTheSoundTableIsShippedAndDecodes) {
     const Player player;
     const auto assets = std::filesystem::path(ZUB_SOURCE_DIR) / "assets";
-    const std::set<std::string> music = {"menu_music", "background_music", "swamp_background_music"};
+    const std::set<std::string> music = {"menu_music", "background_music",
+                                         "swamp_background_music"};
     for (const auto& [name, file] : zub::soundTable()) {
         SCOPED_TRACE(name);
         if (music.count(name)) {

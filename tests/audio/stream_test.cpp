@@ -51,7 +51,8 @@ TEST(Stream, IsConvertedToTheDeviceFormatAsItPlays) {
     // 0.3 s at 22.05 kHz stereo, played in 48 kHz mono: one second holds three loops and
     // a bit, at the tone's own level.
     Mixer mixer(Format{48000, 1});
-    ASSERT_TRUE(mixer.playStream(1, Stream::open(audioFixture("beep_22k_stereo.mp3"), mixer.format())));
+    auto beep = Stream::open(audioFixture("beep_22k_stereo.mp3"), mixer.format());
+    ASSERT_TRUE(mixer.playStream(1, beep));
     const auto out = mixMs(mixer, 1000);
     EXPECT_EQ(out.size(), 48000u);
     EXPECT_EQ(mixer.streamStats(1)->loops, 3);
