@@ -53,7 +53,7 @@ struct LoadOptions {
 /// The root of a loaded document.
 class Level : public Node {
 public:
-    Level() = default;
+    Level();
     ~Level() override;
     /// The document's resource-relative path.
     const std::string& path() const { return path_; }
