@@ -1,0 +1,440 @@
+#include "physics/world.h"
+
+#include <cmath>
+
+#include "physics/fixtures.h"
+#include "physics/world_state.h"
+
+namespace eng::physics {
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr double kDegrees = 180.0 / kPi;
+}  // namespace
+
+// ---- WorldState -------------------------------------------------------------------------
+
+WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) {
+    world->SetContactListener(this);
+}
+
+WorldState::~WorldState() {
+    // The b2World frees its bodies and joints with itself.
+    world.reset();
+}
+
+long WorldState::findBody(const DisplayObject& obj) const {
+    auto it = bodyByObject.find(&obj);
+    if (it == bodyByObject.end()) return -1;
+    const BodySlot& s = bodies[it->second];
+    if (!s.active || s.dying || s.object.get() != &obj) return -1;
+    return static_cast<long>(it->second);
+}
+
+bool WorldState::defer(std::function<void()> fn) {
+    if (!locked) return false;
+    deferred.push_back(std::move(fn));
+    return true;
+}
+
+std::uint32_t WorldState::createBody(DisplayObject& obj, const BodyDef& def) {
+    const long old = findBody(obj);
+    if (old >= 0) destroyBody(static_cast<std::uint32_t>(old));
+    const std::uint32_t i = bodies.acquire();
+    BodySlot& s = bodies[i];
+    s.object = obj.ref();
+    s.objectPtr = &obj;
+    s.type = def.type;
+    s.sensor = def.isSensor;
+    bodyByObject[&obj] = i;
+    if (locked) {
+        const std::uint32_t gen = s.generation;
+        deferred.push_back([this, i, gen, def] {
+            if (bodies.find(i + 1, gen)) materialize(i, def);
+        });
+    } else {
+        materialize(i, def);
+    }
+    return i;
+}
+
+void WorldState::materialize(std::uint32_t i, const BodyDef& def) {
+    BodySlot& s = bodies[i];
+    DisplayObject* obj = s.object.get();
+    if (!obj || s.dying) {
+        destroyBody(i);
+        return;
+    }
+    b2BodyDef bd;
+    bd.type = def.type == BodyType::Static      ? b2_staticBody
+              : def.type == BodyType::Kinematic ? b2_kinematicBody
+                                                : b2_dynamicBody;
+    bd.position = toMetres(obj->x, obj->y);
+    bd.angle = static_cast<float>(obj->rotation / kDegrees);
+    bd.linearDamping = static_cast<float>(def.linearDamping);
+    bd.angularDamping = static_cast<float>(def.angularDamping);
+    bd.bullet = def.isBullet;
+    bd.fixedRotation = def.isFixedRotation;
+    bd.gravityScale = static_cast<float>(def.gravityScale);
+    bd.enabled = s.wantActive;
+    bd.userData.pointer = static_cast<uintptr_t>(i) + 1;
+    b2Body* body = world->CreateBody(&bd);
+    s.body = body;
+    remember(s, *obj);
+    if (def.fixtures.empty()) {
+        const Bounds b = obj->localBox();
+        if (!b.empty()) {
+            FixtureDef box{Shape::box(b.width(), b.height(), {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}), {}, false};
+            addFixtures(*body, box, def.isSensor, obj->xScale, obj->yScale, scale);
+        }
+    }
+    for (const FixtureDef& f : def.fixtures) addFixtures(*body, f, def.isSensor, obj->xScale, obj->yScale, scale);
+}
+
+void WorldState::destroyBody(std::uint32_t i) {
+    BodySlot& s = bodies[i];
+    if (!s.active) return;
+    if (locked) {
+        // Box2D refuses to destroy bodies during a step: read as gone now, go right after.
+        s.dying = true;
+        if (s.body)
+            for (b2JointEdge* e = s.body->GetJointList(); e; e = e->next) {
+                const auto j = static_cast<std::uint32_t>(e->joint->GetUserData().pointer);
+                if (j > 0 && joints[j - 1].active) joints[j - 1].dying = true;
+            }
+        auto it = bodyByObject.find(s.objectPtr);
+        if (it != bodyByObject.end() && it->second == i) bodyByObject.erase(it);
+        const std::uint32_t gen = s.generation;
+        deferred.push_back([this, i, gen] {
+            if (bodies.find(i + 1, gen)) destroyBody(i);
+        });
+        return;
+    }
+    if (s.body) {
+        for (b2JointEdge* e = s.body->GetJointList(); e; e = e->next) {
+            const auto j = static_cast<std::uint32_t>(e->joint->GetUserData().pointer);
+            if (j > 0 && joints[j - 1].active) joints.release(j - 1);
+        }
+        world->DestroyBody(s.body);
+        s.body = nullptr;
+    }
+    auto it = bodyByObject.find(s.objectPtr);
+    if (it != bodyByObject.end() && it->second == i) bodyByObject.erase(it);
+    bodies.release(i);
+}
+
+void WorldState::destroyJoint(std::uint32_t j) {
+    JointSlot& s = joints[j];
+    if (!s.active) return;
+    if (locked) {
+        s.dying = true;
+        const std::uint32_t gen = s.generation;
+        deferred.push_back([this, j, gen] {
+            if (joints.find(j + 1, gen)) destroyJoint(j);
+        });
+        return;
+    }
+    if (s.joint) world->DestroyJoint(s.joint);
+    joints.release(j);
+}
+
+void WorldState::destroyAll() {
+    for (std::uint32_t j = 0; j < joints.size(); ++j)
+        if (joints[j].active) destroyJoint(j);
+    for (std::uint32_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i].active) destroyBody(i);
+    bodyByObject.clear();
+}
+
+void WorldState::stop() {
+    run = Run::Stopped;
+    if (locked) {
+        deferred.push_back([this] { stop(); });
+        return;
+    }
+    destroyAll();
+    detachFromEngine();
+}
+
+void WorldState::detachFromEngine() {
+    if (stepListener && hasEngine() && &eng::engine() == engine) engine->physicsStep.remove(stepListener);
+    stepListener = 0;
+    engine = nullptr;
+}
+
+void WorldState::runDeferred() {
+    // Work queued by the queued work runs in the same pass, in order.
+    for (std::size_t k = 0; k < deferred.size(); ++k) {
+        auto fn = std::move(deferred[k]);
+        fn();
+    }
+    deferred.clear();
+}
+
+void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
+    s.lastX = obj.x;
+    s.lastY = obj.y;
+    s.lastRotation = obj.rotation;
+    s.lastMetres = s.body->GetPosition();
+    s.lastAngle = s.body->GetAngle();
+}
+
+void WorldState::syncFromObjects() {
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
+        BodySlot& s = bodies[i];
+        if (!s.active || !s.body) continue;
+        DisplayObject* obj = s.object.get();
+        if (!obj) {
+            destroyBody(i);
+            continue;
+        }
+        if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) {
+            // Code moved or turned the object: the body jumps there.
+            s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
+            s.body->SetAwake(true);
+            remember(s, *obj);
+        }
+    }
+}
+
+void WorldState::applyPulses(float dt) {
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
+        BodySlot& s = bodies[i];
+        if (!s.active || !s.body) continue;
+        if (s.pulse.x == 0 && s.pulse.y == 0 && s.pulseAngular == 0) continue;
+        s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
+        s.body->ApplyTorque(s.pulseAngular / dt, true);
+        s.pulse.SetZero();
+        s.pulseAngular = 0;
+    }
+}
+
+void WorldState::followBodies() {
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
+        BodySlot& s = bodies[i];
+        if (!s.active || !s.body) continue;
+        DisplayObject* obj = s.object.get();
+        if (!obj) {
+            destroyBody(i);
+            continue;
+        }
+        if (s.type == BodyType::Static || !s.body->IsAwake()) continue;
+        const b2Vec2 p = s.body->GetPosition();
+        const float a = s.body->GetAngle();
+        if (p.x != s.lastMetres.x) obj->x = double(p.x) * scale;
+        if (p.y != s.lastMetres.y) obj->y = double(p.y) * scale;
+        if (a != s.lastAngle) obj->rotation = double(a) * kDegrees;
+        s.lastX = obj->x;
+        s.lastY = obj->y;
+        s.lastRotation = obj->rotation;
+        s.lastMetres = p;
+        s.lastAngle = a;
+    }
+}
+
+void WorldState::step(double ms) {
+    if (ms <= 0) return;
+    auto keep = shared_from_this();  // a listener may destroy the World
+    const float dt = static_cast<float>(ms / 1000.0);
+    syncFromObjects();
+    applyPulses(dt);
+    locked = true;
+    world->Step(dt, kVelocityIterations, kPositionIterations);
+    locked = false;
+    runDeferred();
+    followBodies();
+    if (dispatching == 0)
+        std::erase_if(listeners, [](const ListenerEntry& e) { return !e.alive || !e.object; });
+}
+
+BodySlot* WorldState::slotOfFixture(b2Fixture* f) {
+    const auto i = static_cast<std::uint32_t>(f->GetBody()->GetUserData().pointer);
+    if (i == 0 || i > bodies.size()) return nullptr;
+    BodySlot& s = bodies[i - 1];
+    return s.active ? &s : nullptr;
+}
+
+namespace {
+bool takesPart(const BodySlot* s) { return s && !s->dying && !s->sensor && s->object; }
+}  // namespace
+
+void WorldState::PreSolve(b2Contact* contact, const b2Manifold*) {
+    BodySlot* a = slotOfFixture(contact->GetFixtureA());
+    BodySlot* b = slotOfFixture(contact->GetFixtureB());
+    if (!takesPart(a) || !takesPart(b)) {
+        // A body removed or made a sensor earlier in this step: it no longer collides.
+        contact->SetEnabled(false);
+        return;
+    }
+    const auto ia = static_cast<std::uint32_t>(contact->GetFixtureA()->GetBody()->GetUserData().pointer - 1);
+    const auto ib = static_cast<std::uint32_t>(contact->GetFixtureB()->GetBody()->GetUserData().pointer - 1);
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const int n = contact->GetManifold()->pointCount;
+    b2Vec2 sum(0, 0);
+    for (int k = 0; k < n; ++k) sum += wm.points[k];
+    const Vec2 point = n > 0 ? toUnits((1.0f / float(n)) * sum) : Vec2{};
+    Contact c(contact);
+    dispatch(ia, ib, c, point);
+    if (takesPart(&bodies[ia]) && takesPart(&bodies[ib])) dispatch(ib, ia, c, point);
+    if (!takesPart(&bodies[ia]) || !takesPart(&bodies[ib])) contact->SetEnabled(false);
+}
+
+void WorldState::dispatch(std::uint32_t self, std::uint32_t other, Contact& contact, Vec2 point) {
+    const DisplayObject* selfPtr = bodies[self].objectPtr;
+    const std::size_t n = listeners.size();
+    ++dispatching;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!listeners[k].alive || listeners[k].objectPtr != selfPtr) continue;
+        if (listeners[k].object.get() != selfPtr) continue;
+        if (!takesPart(&bodies[self]) || !takesPart(&bodies[other])) break;
+        PreCollisionEvent e{bodies[self].object, bodies[other].object, handle(self), handle(other), contact, point.x,
+                            point.y};
+        PreCollisionListener fn = listeners[k].fn;  // the listener may add listeners
+        fn(e);
+    }
+    --dispatching;
+}
+
+// ---- World ------------------------------------------------------------------------------
+
+World::World() : state_(std::make_shared<WorldState>()) {}
+
+World::~World() {
+    if (state_->locked) diag("physics: a world was destroyed inside its own step");
+    state_->detachFromEngine();
+}
+
+void World::setScale(double unitsPerMetre) {
+    if (unitsPerMetre <= 0) return;
+    if (state_->bodies.activeCount() > 0) {
+        diag("physics: the scale cannot change while bodies exist");
+        return;
+    }
+    state_->scale = unitsPerMetre;
+}
+double World::scale() const { return state_->scale; }
+
+void World::setGravity(double gx, double gy) { state_->world->SetGravity(b2Vec2(float(gx), float(gy))); }
+Vec2 World::gravity() const {
+    const b2Vec2 g = state_->world->GetGravity();
+    return {double(g.x), double(g.y)};
+}
+
+void World::setForcePulse(double seconds) {
+    if (seconds > 0) state_->forcePulse = seconds;
+}
+double World::forcePulse() const { return state_->forcePulse; }
+void World::setImpulseUnit(double ns) {
+    if (ns > 0) state_->impulseUnit = ns;
+}
+double World::impulseUnit() const { return state_->impulseUnit; }
+
+void World::start() {
+    WorldState& s = *state_;
+    if (!s.stepListener) {
+        if (!hasEngine()) {
+            diag("physics: start() needs a running engine");
+            return;
+        }
+        s.engine = &engine();
+        std::weak_ptr<WorldState> weak = state_;
+        s.stepListener = s.engine->physicsStep.add([weak](double ms) {
+            if (auto st = weak.lock(); st && st->run == WorldState::Run::Running) st->step(ms);
+        });
+    }
+    s.run = WorldState::Run::Running;
+}
+
+void World::pause() {
+    if (state_->run == WorldState::Run::Running) state_->run = WorldState::Run::Paused;
+}
+
+void World::stop() { state_->stop(); }
+
+bool World::isRunning() const { return state_->run == WorldState::Run::Running; }
+bool World::isPaused() const { return state_->run == WorldState::Run::Paused; }
+void World::step(double ms) { state_->step(ms); }
+bool World::isLocked() const { return state_->locked; }
+
+Body World::addBody(DisplayObject& obj, const BodyDef& def) {
+    if (obj.isRemoved()) {
+        diag("physics: a body cannot be added to a removed object");
+        return {};
+    }
+    return state_->handle(state_->createBody(obj, def));
+}
+
+Body World::bodyOf(const DisplayObject& obj) const {
+    const long i = state_->findBody(obj);
+    return i < 0 ? Body() : state_->handle(static_cast<std::uint32_t>(i));
+}
+
+bool World::removeBody(DisplayObject& obj) {
+    const long i = state_->findBody(obj);
+    if (i < 0) return false;
+    state_->destroyBody(static_cast<std::uint32_t>(i));
+    return true;
+}
+
+Joint World::newWeldJoint(DisplayObject& a, DisplayObject& b, double x, double y) {
+    WorldState& s = *state_;
+    const Body ba = bodyOf(a), bb = bodyOf(b);
+    if (!ba || !bb || ba == bb) return {};
+    const std::uint32_t j = s.joints.acquire();
+    const std::uint32_t gen = s.joints[j].generation;
+    auto make = [st = state_.get(), j, gen, ba, bb, x, y] {
+        JointSlot* js = st->joints.find(j + 1, gen);
+        if (!js || js->dying) return;
+        BodySlot* sa = st->slot(ba.index_, ba.generation_);
+        BodySlot* sb = st->slot(bb.index_, bb.generation_);
+        if (!sa || !sb || !sa->body || !sb->body || sa->dying || sb->dying) {
+            st->joints.release(j);
+            return;
+        }
+        b2WeldJointDef jd;
+        jd.Initialize(sa->body, sb->body, st->toMetres(x, y));
+        jd.userData.pointer = static_cast<uintptr_t>(j) + 1;
+        js->joint = st->world->CreateJoint(&jd);
+    };
+    if (!s.defer(make)) make();
+    return Joint(state_, j + 1, gen);
+}
+
+ListenerId World::addPreCollisionListener(DisplayObject& obj, PreCollisionListener fn) {
+    WorldState& s = *state_;
+    ListenerEntry e;
+    e.id = s.nextListener++;
+    e.object = obj.ref();
+    e.objectPtr = &obj;
+    e.fn = std::move(fn);
+    s.listeners.push_back(std::move(e));
+    return s.listeners.back().id;
+}
+
+void World::removePreCollisionListener(ListenerId id) {
+    for (auto& e : state_->listeners)
+        if (e.id == id) e.alive = false;
+}
+
+void World::removePreCollisionListeners(const DisplayObject& obj) {
+    for (auto& e : state_->listeners)
+        if (e.objectPtr == &obj) e.alive = false;
+}
+
+std::size_t World::bodyCount() const {
+    std::size_t n = 0;
+    for (std::uint32_t i = 0; i < state_->bodies.size(); ++i)
+        if (state_->bodies[i].active && !state_->bodies[i].dying) ++n;
+    return n;
+}
+
+std::size_t World::jointCount() const {
+    std::size_t n = 0;
+    for (std::uint32_t j = 0; j < state_->joints.size(); ++j)
+        if (state_->joints[j].active && !state_->joints[j].dying) ++n;
+    return n;
+}
+
+}  // namespace eng::physics

@@ -1,0 +1,126 @@
+// WorldState: the inside of a physics World, shared by the World and the handles that
+// reach it weakly. Internal to the physics module.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/engine.h"
+#include "core/slot_pool.h"
+#include "physics/world.h"
+
+namespace eng::physics {
+
+struct BodySlot {
+    std::uint32_t generation = 1;
+    bool active = false;
+    b2Body* body = nullptr;  ///< null while its creation is queued
+    Ref<DisplayObject> object;
+    const DisplayObject* objectPtr = nullptr;
+    BodyType type = BodyType::Static;
+    bool sensor = false;
+    bool dying = false;  ///< removal queued; reads as gone
+    bool wantActive = true;
+    double lastX = 0, lastY = 0, lastRotation = 0;  ///< the pose last written to the object
+    /// The same pose as Box2D holds it (floats): a component Box2D did not change keeps
+    /// the object's exact value instead of the float's rounding.
+    b2Vec2 lastMetres{0, 0};
+    float lastAngle = 0;
+    b2Vec2 pulse{0, 0};  ///< momentum of one-step forces for the coming step (N s)
+    float pulseAngular = 0;
+    void clear() {
+        body = nullptr;
+        object.reset();
+        objectPtr = nullptr;
+        dying = false;
+        sensor = false;
+        wantActive = true;
+        pulse.SetZero();
+        pulseAngular = 0;
+    }
+};
+
+struct JointSlot {
+    std::uint32_t generation = 1;
+    bool active = false;
+    b2Joint* joint = nullptr;  ///< null while its creation is queued
+    bool dying = false;
+    void clear() {
+        joint = nullptr;
+        dying = false;
+    }
+};
+
+struct ListenerEntry {
+    ListenerId id = 0;
+    Ref<DisplayObject> object;
+    const DisplayObject* objectPtr = nullptr;
+    PreCollisionListener fn;
+    bool alive = true;
+};
+
+struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> {
+    enum class Run { Stopped, Running, Paused };
+
+    WorldState();
+    ~WorldState() override;
+
+    // Settings.
+    double scale = 60;
+    double forcePulse = 1.0 / 30.0;
+    double impulseUnit = 0.2;
+
+    std::unique_ptr<b2World> world;
+    Run run = Run::Stopped;
+    Engine* engine = nullptr;
+    ListenerId stepListener = 0;
+    bool locked = false;
+
+    SlotPool<BodySlot> bodies;
+    std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
+    SlotPool<JointSlot> joints;
+    std::vector<ListenerEntry> listeners;
+    ListenerId nextListener = 1;
+    int dispatching = 0;
+    std::vector<std::function<void()>> deferred;
+
+    // Handles.
+    BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
+    Body handle(std::uint32_t index) { return Body(weak_from_this(), index + 1, bodies[index].generation); }
+    /// The live slot index of an object's body, or -1.
+    long findBody(const DisplayObject& obj) const;
+
+    // Conversions between world coordinates (content units) and metres.
+    /// Records the object's pose as the body's.
+    void remember(BodySlot& s, const DisplayObject& obj);
+    b2Vec2 toMetres(double x, double y) const { return b2Vec2(float(x / scale), float(y / scale)); }
+    Vec2 toUnits(const b2Vec2& v) const { return {double(v.x) * scale, double(v.y) * scale}; }
+
+    /// Queues `fn` when a step is running; otherwise runs it now. True when queued.
+    bool defer(std::function<void()> fn);
+
+    std::uint32_t createBody(DisplayObject& obj, const BodyDef& def);
+    void materialize(std::uint32_t index, const BodyDef& def);
+    void destroyBody(std::uint32_t index);
+    void destroyJoint(std::uint32_t index);
+    void destroyAll();
+    /// Stops stepping and destroys everything (right after the step when called in one).
+    void stop();
+    void detachFromEngine();
+
+    void step(double ms);
+    void syncFromObjects();
+    void applyPulses(float dt);
+    void followBodies();
+    void runDeferred();
+
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    BodySlot* slotOfFixture(b2Fixture* f);
+    void dispatch(std::uint32_t selfIndex, std::uint32_t otherIndex, Contact& contact, Vec2 point);
+};
+
+}  // namespace eng::physics

@@ -1,0 +1,289 @@
+// The physics world: units and push calibration, bodies following display objects,
+// pre-collision listeners and what they may do, pause/stop, joints and handles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/shapes.h"
+#include "engine/engine_fixture.h"
+#include "physics/world.h"
+
+namespace {
+
+using eng::physics::BodyDef;
+using eng::physics::BodyType;
+using eng::physics::Material;
+using eng::physics::Shape;
+
+constexpr double kZubRadius = 29;
+const Material kZubMaterial{0.9, 0.5, 0.6};
+
+class WorldTest : public testing_support::EngineTest {
+protected:
+    WorldTest() { world.start(); }
+    eng::Ref<eng::Rect> staticBox(double x, double y, double w, double h) {
+        auto r = eng::newRect(nullptr, x, y, w, h);
+        world.addBody(*r, BodyDef::box(BodyType::Static, w, h));
+        return r;
+    }
+    eng::Ref<eng::Circle> zub(double x, double y) {
+        auto c = eng::newCircle(nullptr, x, y, kZubRadius);
+        world.addBody(*c, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        return c;
+    }
+    eng::physics::World world;
+};
+
+TEST_F(WorldTest, ZubMassAndOneStepPushesGiveTheDocumentedVelocities) {
+    world.setGravity(0, 0);
+    auto z = zub(320, 480);
+    auto body = world.bodyOf(*z);
+    // 29 units = 0.4833 m; area 0.7339 m^2; density 0.9 -> 0.6605 kg.
+    EXPECT_NEAR(body.mass(), 0.9 * eng::kPi * std::pow(29.0 / 60.0, 2), 1e-4);
+    EXPECT_NEAR(body.mass(), 0.6605, 1e-3);
+
+    struct Case {
+        const char* what;
+        bool impulse;
+        double amount;
+        double expectedVy;  // content units per second after one step
+    };
+    const Case cases[] = {
+        {"force of a 500 drag: 325 N for 1/30 s", false, -325, -325.0 / 30 / 0.66051 * 60},
+        {"portal UP force 500", false, -500, -500.0 / 30 / 0.66051 * 60},
+        {"blue impulse of a 500 drag: 50 x 0.2 N s", true, -50, -50 * 0.2 / 0.66051 * 60},
+        {"boost arrow push 50", true, 50, 50 * 0.2 / 0.66051 * 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        body.setLinearVelocity(0, 0);
+        if (c.impulse) body.applyLinearImpulse(0, c.amount, z->x, z->y);
+        else body.applyForce(0, c.amount, z->x, z->y);
+        frames(1);
+        EXPECT_NEAR(body.linearVelocity().y, c.expectedVy, std::abs(c.expectedVy) * 2e-3);
+        EXPECT_NEAR(body.linearVelocity().x, 0, 1e-6);
+        frames(1);  // a force acts for one step only
+        EXPECT_NEAR(body.linearVelocity().y, c.expectedVy, std::abs(c.expectedVy) * 2e-3);
+    }
+    EXPECT_NEAR(-325.0 / 30 / 0.66051 * 60, -984, 1);
+    EXPECT_NEAR(50 * 0.2 / 0.66051 * 60, 908, 1);
+}
+
+TEST_F(WorldTest, ALaunchOfA500DragRisesAboutAsHighAsTheDrag) {
+    // Zub carries the flight settings (damping 0.5 / 0.1) during the flight.
+    auto z = zub(320, 900);
+    auto body = world.bodyOf(*z);
+    body.setLinearDamping(0.5);
+    body.setAngularDamping(0.1);
+    body.applyForce(0, -325, z->x, z->y);
+    double top = z->y;
+    for (int i = 0; i < 180; ++i) {
+        frames(1);
+        top = std::min(top, z->y);
+    }
+    const double rise = 900 - top;
+    EXPECT_GT(rise, 500);
+    EXPECT_LT(rise, 580);
+}
+
+TEST_F(WorldTest, DisplayObjectsFollowTheirBodiesAndCodeMovesTeleportBodies) {
+    auto z = zub(100, 100);
+    frames(60);
+    // One second of free fall at 9.8 m/s^2 is about 4.9 m = 294 units (Euler steps land a bit lower).
+    EXPECT_NEAR(z->y - 100, 294, 6);
+    EXPECT_DOUBLE_EQ(z->x, 100);
+    z->x = 400;
+    z->y = 50;
+    frames(1);
+    EXPECT_NEAR(world.bodyOf(*z).position().x, 400, 1e-3);
+    EXPECT_NEAR(z->y, 50 + world.bodyOf(*z).linearVelocity().y / 60, 0.5);
+
+    // A kinematic body moves its object at its velocity.
+    auto k = eng::newRect(nullptr, 0, 0, 10, 10);
+    auto kb = world.addBody(*k, BodyDef::box(BodyType::Kinematic, 10, 10));
+    kb.setLinearVelocity(60, 0);
+    kb.setAngularVelocity(90);
+    frames(60);
+    EXPECT_NEAR(k->x, 60, 1e-3);
+    EXPECT_NEAR(k->rotation, 90, 1e-3);
+}
+
+TEST_F(WorldTest, PreCollisionGivesOtherPointAndADisableThatLetsZubPass) {
+    auto floor = staticBox(320, 600, 400, 20);  // top edge at 590
+    auto z = zub(320, 500);
+    int calls = 0;
+    bool disable = true;
+    world.addPreCollisionListener(*z, [&](eng::physics::PreCollisionEvent& e) {
+        if (calls++ == 0) {
+            // The first contact point lies on the floor's top edge below Zub's centre.
+            EXPECT_NEAR(e.x, z->x, 1);
+            EXPECT_NEAR(e.y, 590, 2);
+        }
+        EXPECT_EQ(e.other.get(), floor.get());
+        EXPECT_EQ(e.self.get(), z.get());
+        EXPECT_TRUE(e.otherBody.valid());
+        if (disable) e.contact.disable();
+    });
+    frames(60);
+    EXPECT_GT(calls, 0);
+    EXPECT_GT(z->y, 640);  // fell through the floor
+
+    disable = false;
+    z->y = 500;
+    world.bodyOf(*z).setLinearVelocity(0, 0);
+    frames(120);
+    EXPECT_NEAR(z->y, 590 - 29, 1.5);  // rests on it
+}
+
+TEST_F(WorldTest, ListenersMayRemoveMakeSensorsAndCreateBodiesAndJointsDuringTheStep) {
+    auto floor = staticBox(320, 600, 400, 20);
+    auto orb = staticBox(320, 450, 30, 30);
+    auto z = zub(320, 380);
+    eng::Ref<eng::Rect> spawned;
+    eng::physics::Joint weld;
+    int orbContacts = 0, floorContacts = 0;
+    world.addPreCollisionListener(*z, [&](eng::physics::PreCollisionEvent& e) {
+        if (e.other.get() == orb.get()) {
+            ++orbContacts;
+            e.contact.disable();
+            e.otherBody.setSensor(true);
+            EXPECT_TRUE(e.otherBody.isSensor());
+            orb->removeSelf();
+            spawned = eng::newRect(nullptr, 100, 100, 10, 10);
+            auto b = world.addBody(*spawned, BodyDef::box(BodyType::Dynamic, 10, 10));
+            EXPECT_TRUE(b.valid());
+            world.bodyOf(*z).applyLinearImpulse(0, 1, z->x, z->y);
+        } else if (e.other.get() == floor.get() && !weld) {
+            ++floorContacts;
+            weld = world.newWeldJoint(*z, *floor, z->x, z->y);
+            EXPECT_TRUE(weld.valid());
+        }
+    });
+    frames(90);
+    EXPECT_EQ(orbContacts, 1);  // sensor at once: no second callback in the same step or later
+    EXPECT_EQ(floorContacts, 1);
+    EXPECT_FALSE(orb);
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(world.bodyOf(*spawned).valid());
+    EXPECT_GT(spawned->y, 100);  // the spawned body falls
+    EXPECT_TRUE(weld.valid());
+    EXPECT_EQ(world.jointCount(), 1u);
+    EXPECT_EQ(world.bodyCount(), 3u);  // floor, Zub, spawned; the orb's body went with it
+
+    // Removing Zub's body takes the weld with it.
+    world.removeBody(*z);
+    EXPECT_FALSE(weld.valid());
+    EXPECT_EQ(world.jointCount(), 0u);
+}
+
+TEST_F(WorldTest, ARemovedObjectIsNeverTouchedAgainAndItsBodyGoesAtTheNextStep) {
+    auto z = zub(100, 100);
+    auto body = world.bodyOf(*z);
+    frames(5);
+    z->removeSelf();
+    const double y = eng::Ref<eng::Circle>::tombstone().y;
+    frames(5);
+    EXPECT_FALSE(body.valid());
+    EXPECT_EQ(world.bodyCount(), 0u);
+    EXPECT_EQ(eng::Ref<eng::Circle>::tombstone().y, y);
+    EXPECT_FALSE(world.addBody(*z, BodyDef::circle(BodyType::Dynamic, 5)).valid());
+}
+
+TEST_F(WorldTest, PauseStopsMotionAndCallbacksStartResumesStopRemovesEverything) {
+    auto floor = staticBox(320, 600, 400, 20);
+    auto z = zub(320, 558);
+    int calls = 0;
+    world.addPreCollisionListener(*z, [&](eng::physics::PreCollisionEvent&) { ++calls; });
+    frames(10);
+    EXPECT_GT(calls, 0);
+    world.pause();
+    EXPECT_TRUE(world.isPaused());
+    const int before = calls;
+    const double y = z->y;
+    frames(30);
+    EXPECT_EQ(calls, before);
+    EXPECT_EQ(z->y, y);
+    world.start();
+    frames(5);
+    EXPECT_GT(calls, before);
+    auto body = world.bodyOf(*z);
+    world.stop();
+    EXPECT_FALSE(body.valid());
+    EXPECT_EQ(world.bodyCount(), 0u);
+    EXPECT_FALSE(world.isRunning());
+    frames(5);
+    // Started again, the world takes new bodies.
+    world.start();
+    EXPECT_TRUE(world.addBody(*z, BodyDef::circle(BodyType::Dynamic, 29)).valid());
+}
+
+TEST_F(WorldTest, StaleHandlesNeverReachAReusedSlot) {
+    auto a = eng::newRect(nullptr, 0, 0, 10, 10);
+    auto b = eng::newRect(nullptr, 50, 0, 10, 10);
+    auto ha = world.addBody(*a, BodyDef::box(BodyType::Dynamic, 10, 10));
+    ha.remove();
+    auto hb = world.addBody(*b, BodyDef::box(BodyType::Dynamic, 10, 10));
+    EXPECT_FALSE(ha.valid());
+    EXPECT_TRUE(hb.valid());
+    ha.setLinearVelocity(100, 0);
+    frames(1);
+    EXPECT_NEAR(hb.linearVelocity().x, 0, 1e-9);
+    EXPECT_FALSE(world.bodyOf(*a).valid());
+    // Replacing a body invalidates the old handle.
+    auto hb2 = world.addBody(*b, BodyDef::circle(BodyType::Dynamic, 5));
+    EXPECT_FALSE(hb.valid());
+    EXPECT_TRUE(hb2.valid());
+}
+
+TEST_F(WorldTest, ShapesOfEveryKindMakeBodiesWithTheRightMass) {
+    world.setGravity(0, 0);
+    struct Case {
+        const char* what;
+        Shape shape;
+        double areaUnits;
+    };
+    // An L of three 60x60 squares (concave), a 12-gon, an ellipse, a turned box.
+    std::vector<eng::Vec2> twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve.push_back({60 * std::cos(2 * eng::kPi * i / 12), 60 * std::sin(2 * eng::kPi * i / 12)});
+    const Case cases[] = {
+        {"concave L", Shape::polygon({{0, 0}, {120, 0}, {120, 60}, {60, 60}, {60, 120}, {0, 120}}), 3 * 3600},
+        {"12-gon", Shape::polygon(twelve), 0.5 * 12 * 3600 * std::sin(2 * eng::kPi / 12)},
+        {"ellipse", Shape::ellipse(120, 60), eng::kPi * 60 * 30},
+        {"turned box", Shape::box(60, 30, {10, 10}, 30), 1800},
+        {"circle", Shape::circle(30), eng::kPi * 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto obj = eng::newRect(nullptr, 0, 0, 1, 1);
+        BodyDef def;
+        def.fixtures.push_back({c.shape, Material{1, 0, 0}, false});
+        auto body = world.addBody(*obj, def);
+        const double area = c.areaUnits / (60.0 * 60.0);
+        // The ellipse is a 16-gon: its area is a little smaller than the true ellipse.
+        EXPECT_NEAR(body.mass(), area, area * (c.shape.kind == Shape::Kind::Ellipse ? 0.03 : 1e-3));
+    }
+}
+
+TEST_F(WorldTest, TheSameInputsGiveTheSamePositions) {
+    auto run = [&] {
+        eng::physics::World w;
+        std::vector<eng::Ref<eng::Circle>> balls;
+        auto ground = eng::newRect(nullptr, 320, 900, 640, 20);
+        w.addBody(*ground, BodyDef::box(BodyType::Static, 640, 20));
+        for (int i = 0; i < 20; ++i) {
+            auto c = eng::newCircle(nullptr, 100 + 23.0 * i, 100 + 7.0 * (i % 5), 12);
+            w.addBody(*c, BodyDef::circle(BodyType::Dynamic, 12, {1, 0.3, 0.4}));
+            balls.push_back(c);
+        }
+        for (int i = 0; i < 300; ++i) w.step(eng::kFrameMs);
+        std::vector<double> out;
+        for (auto& b : balls) out.insert(out.end(), {b->x, b->y, b->rotation});
+        ground->removeSelf();
+        for (auto& b : balls) b->removeSelf();
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
