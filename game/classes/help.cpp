@@ -5,7 +5,6 @@
 
 #include "core/console.h"
 #include "core/engine.h"
-#include "libs/databox.h"
 
 namespace zub {
 
@@ -27,33 +26,23 @@ std::string Help::markKey(const std::string& chapter, int levelId) {
     return chapter + std::to_string(levelId) + "helpScreen";
 }
 
-Help::Help(HelpParams params) : Panel(params.g), params_(std::move(params)) { name = "help"; }
+Help::Help(HelpParams params)
+    : ScriptedPanel(params.g, std::move(params.startPhysics), markKey(params.chapter, params.levelId)),
+      chapter_(std::move(params.chapter)),
+      levelId_(params.levelId) {
+    name = "help";
+}
 
 void Help::build() {
-    const std::string file = imageFor(params_.chapter, params_.levelId);
-    if (file.empty()) eng::diag("help: no help image for " + params_.chapter + std::to_string(params_.levelId));
+    const std::string file = imageFor(chapter_, levelId_);
+    if (file.empty()) eng::diag("help: no help image for " + chapter_ + std::to_string(levelId_));
     // Starts one image height below the bottom of the content.
     image = eng::newImage(this, file, eng::Screen::kContentWidth / 2, kH + kSize, kSize, kSize);
     isVisible = false;
 
     eng::Tweens& tweens = eng::engine().tweens;
     tweens.to(image, {.to = {.y = kH / 2}, .time = kRiseMs, .delay = kRiseAt, .easing = eng::Easing::OutExpo});
-    auto self = eng::Ref<Help>(std::static_pointer_cast<Help>(shared_from_this()));
-    tweens.to(image, {.to = {.y = kH / 2 - kH},
-                      .time = kLeaveMs,
-                      .delay = kLeaveAt,
-                      .onComplete = [self] {
-                          if (Help* help = self.get()) help->finish();
-                      }});
-}
-
-void Help::show() { showOverShade(); }
-
-void Help::finish() {
-    finished_ = true;
-    if (Shade* s = shade.get()) s->hide();
-    releaseLevel(params_.startPhysics);
-    databox().set(markKey(params_.chapter, params_.levelId), true);
+    lastTween(image, {.to = {.y = kH / 2 - kH}, .time = kLeaveMs, .delay = kLeaveAt});
 }
 
 eng::Ref<Help> newHelp(HelpParams params) {

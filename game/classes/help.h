@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "classes/panel.h"
+#include "classes/scripted_panel.h"
 #include "core/image.h"
 
 namespace zub {
@@ -23,7 +23,7 @@ struct HelpParams {
     std::function<void()> startPhysics;
 };
 
-class Help : public Panel {
+class Help : public ScriptedPanel {
 public:
     /// Times from construction, in ms.
     static constexpr double kRiseAt = 100, kRiseMs = 1500;
@@ -38,17 +38,14 @@ public:
 
     /// Help panels are made with newHelp.
     explicit Help(HelpParams params = {});
-    void show();
-    bool isFinished() const { return finished_; }
 
     eng::Ref<eng::Image> image;
 
 private:
     friend eng::Ref<Help> newHelp(HelpParams params);
     void build();
-    void finish();
-    HelpParams params_;
-    bool finished_ = false;
+    std::string chapter_;
+    int levelId_ = 0;
 };
 
 /// Makes the help panel in params.g, starts its motion and returns it, hidden.

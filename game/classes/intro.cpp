@@ -1,7 +1,6 @@
 #include "classes/intro.h"
 
 #include "core/engine.h"
-#include "libs/databox.h"
 
 namespace zub {
 
@@ -12,7 +11,9 @@ constexpr double kClimb = 2.5 * kH;  // how far Grum and the monsters travel up 
 
 }  // namespace
 
-Intro::Intro(IntroParams params) : Panel(params.g), params_(std::move(params)) { name = "intro"; }
+Intro::Intro(IntroParams params) : ScriptedPanel(params.g, std::move(params.startPhysics), "isIntroShown") {
+    name = "intro";
+}
 
 void Intro::build() {
     caption = eng::newImage(this, "images/Text.png", kW / 2, kH / 2 + 250, 536, 241);
@@ -28,22 +29,7 @@ void Intro::build() {
     // Then Grum and the monsters sweep up and off the top while the caption fades out.
     tweens.to(character, {.to = {.y = kH / 2 - 200 - kClimb}, .time = kLeaveMs, .delay = kLeaveAt});
     tweens.to(caption, {.to = {.alpha = 0}, .time = kCaptionOutMs, .delay = kLeaveAt});
-    auto self = eng::Ref<Intro>(std::static_pointer_cast<Intro>(shared_from_this()));
-    tweens.to(monsters, {.to = {.y = monsters->y - kClimb},
-                         .time = kLeaveMs,
-                         .delay = kLeaveAt,
-                         .onComplete = [self] {
-                             if (Intro* intro = self.get()) intro->finish();
-                         }});
-}
-
-void Intro::show() { showOverShade(); }
-
-void Intro::finish() {
-    finished_ = true;
-    if (Shade* s = shade.get()) s->hide();
-    releaseLevel(params_.startPhysics);
-    databox().set("isIntroShown", true);
+    lastTween(monsters, {.to = {.y = monsters->y - kClimb}, .time = kLeaveMs, .delay = kLeaveAt});
 }
 
 eng::Ref<Intro> newIntro(IntroParams params) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "classes/panel.h"
+#include "classes/scripted_panel.h"
 #include "core/image.h"
 
 namespace zub {
@@ -20,7 +20,7 @@ struct IntroParams {
     std::function<void()> startPhysics;
 };
 
-class Intro : public Panel {
+class Intro : public ScriptedPanel {
 public:
     /// Times from construction, in ms.
     static constexpr double kRiseAt = 100, kRiseMs = 1500;
@@ -29,18 +29,12 @@ public:
 
     /// Intros are made with newIntro.
     explicit Intro(IntroParams params = {});
-    void show();
-    /// True once the intro has run to its end.
-    bool isFinished() const { return finished_; }
 
     eng::Ref<eng::Image> caption, character, monsters;
 
 private:
     friend eng::Ref<Intro> newIntro(IntroParams params);
     void build();
-    void finish();
-    IntroParams params_;
-    bool finished_ = false;
 };
 
 /// Makes the intro in params.g, starts its motion and returns it, hidden.

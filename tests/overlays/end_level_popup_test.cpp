@@ -143,14 +143,8 @@ TEST_F(PopupTest, FailureBannerSitsOnTheLowerEdgeOnceArrived) {
 
 TEST_F(PopupTest, ButtonsAreRoundAndListedForTheController) {
     auto popup = make();
-    const auto list = popup->buttons();
-    const std::vector<eng::Ref<eng::Button>> expected = {popup->menu,    popup->restart,   popup->help,
-                                                         popup->next,    popup->sound.on,  popup->sound.off};
-    ASSERT_EQ(list.size(), expected.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        EXPECT_EQ(list[i], expected[i]) << i;
-        EXPECT_TRUE(list[i]->isRound) << i;
-    }
+    expectButtons(popup->buttons(), {popup->menu, popup->restart, popup->help, popup->next, popup->sound.on,
+                                     popup->sound.off});
     EXPECT_FALSE(popup->next->isVisible) << "Next is hidden until the layout decides";
 }
 

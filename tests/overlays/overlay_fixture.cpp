@@ -62,6 +62,16 @@ void OverlayTest::drag(double x, double y, double dx) {
     t.dispatch({eng::Phase::Ended, x + dx, y});
 }
 
+void OverlayTest::expectButtons(const std::vector<eng::Ref<eng::Button>>& list,
+                                const std::vector<eng::Ref<eng::Button>>& expected) {
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_TRUE(list[i]) << i;
+        EXPECT_EQ(list[i], expected[i]) << i;
+        EXPECT_TRUE(list[i]->isRound) << i;
+    }
+}
+
 int OverlayTest::levelOf(const Entry& entry) {
     const int* n = std::any_cast<int>(&entry.params);
     return n ? *n : -1;

@@ -36,6 +36,9 @@ protected:
     void tapAt(double x, double y);
     /// A horizontal drag from (x, y) by dx, in a few moves, then the release.
     void drag(double x, double y, double dx);
+    /// A panel's button list is exactly `expected`, in order, and every button is round.
+    static void expectButtons(const std::vector<eng::Ref<eng::Button>>& list,
+                              const std::vector<eng::Ref<eng::Button>>& expected);
     /// The level number a recorded entry carried, or -1.
     static int levelOf(const Entry& entry);
 

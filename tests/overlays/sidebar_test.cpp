@@ -28,14 +28,7 @@ TEST_F(SidebarTest, IsMadeHiddenWithItsCaptionAndRoundButtons) {
     auto bar = make(7);
     EXPECT_FALSE(bar->isVisible);
     EXPECT_EQ(bar->caption->text(), "Level 7");
-    const auto list = bar->buttons();
-    const std::vector<eng::Ref<eng::Button>> expected = {bar->menu, bar->restart,  bar->resume,
-                                                         bar->help, bar->sound.on, bar->sound.off};
-    ASSERT_EQ(list.size(), expected.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        EXPECT_EQ(list[i], expected[i]) << i;
-        EXPECT_TRUE(list[i]->isRound) << i;
-    }
+    expectButtons(bar->buttons(), {bar->menu, bar->restart, bar->resume, bar->help, bar->sound.on, bar->sound.off});
 }
 
 TEST_F(SidebarTest, LaysOutCaptionRowAndBackgroundOnceArrived) {
