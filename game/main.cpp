@@ -1,9 +1,60 @@
-// The zub executable: starts the game (see app/ for the start-up sequence).
+// The zub executable: reads the command line, makes the engine (assets, documents folder)
+// and the game's context, and hands over to the SDL back end, which runs the start-up
+// sequence before the first frame and the game until the run ends.
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/context.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "config.h"
+#include "core/engine.h"
+#include "libs/databox.h"
+#include "sdl/runner.h"
+
+namespace {
+
+std::filesystem::path executableDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("zub: the game is being assembled");
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    zub::GameOptions options;
+    std::string error;
+    if (!zub::parseOptions(args, options, error)) {
+        eng::diag("zub: " + error + " (see --help)");
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(zub::helpText().c_str(), stdout);
+        return 0;
+    }
+
+    eng::EngineConfig config;
+    config.resourceRoot = zub::findAssets(executableDir(argv[0]));
+    config.documentsDir = zub::documentsFolder(options);
+    std::error_code ec;
+    std::filesystem::create_directories(config.documentsDir, ec);
+    if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());
+
+    eng::Engine engine(config);
+    zub::Context context;
+
+    eng::sdl::RunOptions run = options.run;
+    run.title = "Zub";
+    for (const auto& s : zub::config::kImageSuffixes) run.imageSuffixes.push_back({s.suffix, s.minScale});
+    const zub::StartupOptions startup = options.startup;
+    eng::sdl::RunHooks hooks;
+    hooks.startup = [startup] { zub::startup(startup); };
+    hooks.reportExtras = [] { return nlohmann::json{{"store", zub::databox().tableJson()}}; };
+    return eng::sdl::run(run, hooks);
 }

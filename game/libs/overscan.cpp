@@ -28,7 +28,14 @@ void Overscan::compensate(double steps) {
     const double W = r.W, H = r.H;
     const double dx = f * W, dy = f * H;
     eng::Engine& e = eng::engine();
+    eng::Group& root = e.root();
     eng::Group& stage = e.scenes().stage();
+    // The screen's top-left corner in root coordinates: (0, 0) once a resize has moved the
+    // root to the screen origin; before the first resize on a letterboxed screen the root
+    // still stands at (0, 0) and the corner lies at the origin. Framing from the corner
+    // keeps the frame on the screen's edges in both cases.
+    const eng::Vec2 origin = e.screen.origin();
+    const double cornerX = origin.x - root.x, cornerY = origin.y - root.y;
     if (steps > 0) {
         // The screen's outline, then the inner rectangle through a slit at the left of the
         // top band: one polygon that is a frame dx wide at the sides and dy high at the
@@ -41,12 +48,14 @@ void Overscan::compensate(double steps) {
         auto frame = std::make_shared<eng::Polygon>(vertices);
         frame->fill = eng::Paint::solid(0, 0, 0);
         frame->name = "overscan";
-        frame->setPosition(r.CX, r.CY);
-        e.root().insert(e.root().indexOf(&stage) + 1, frame);
+        frame->setPosition(cornerX + r.CX, cornerY + r.CY);
+        root.insert(root.indexOf(&stage) + 1, frame);
         overlay = frame;
     }
-    stage.setScale(1 - 2 * f);
-    stage.setPosition(dx, dy);
+    // Scaled about the screen's corner, so the visible area fills the frame's hole.
+    const double scale = 1 - 2 * f;
+    stage.setScale(scale);
+    stage.setPosition(dx + (1 - scale) * cornerX, dy + (1 - scale) * cornerY);
 }
 
 Overscan& overscan() { return shared<Overscan>(); }

@@ -20,7 +20,9 @@ public:
 
     /// Applies `steps` of 2.5 % on every side: draws the frame (when above 0) and sets the
     /// scene group's scale to 1 - 2f and its position to (f W, f H), f = steps x 0.025.
-    /// Negative steps draw no frame and enlarge the scene group.
+    /// Negative steps draw no frame and enlarge the scene group. Both are placed from the
+    /// screen's top-left corner, which is the root's (0, 0) once a resize has moved the
+    /// root to the screen origin.
     void compensate(double steps);
 };
 

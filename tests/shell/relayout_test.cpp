@@ -217,6 +217,7 @@ TEST_F(OverscanTest, ZeroAndNegativeStepsDrawNoFrame) {
 }
 
 TEST_F(OverscanTest, TheFrameFollowsTheVisibleAreaAtTheTimeOfTheCall) {
+    rl();
     e().resizeWindow(720, 960);
     zub::overscan().compensate(2);
     eng::Group& stage = e().scenes().stage();
@@ -224,6 +225,27 @@ TEST_F(OverscanTest, TheFrameFollowsTheVisibleAreaAtTheTimeOfTheCall) {
     EXPECT_DOUBLE_EQ(stage.y, 48);
     EXPECT_DOUBLE_EQ(zub::overscan().overlay->width(), 720);
     EXPECT_DOUBLE_EQ(zub::overscan().overlay->x, 360);
+}
+
+TEST_F(OverscanTest, BeforeAnyResizeALetterboxedScreenIsFramedAtItsEdges) {
+    // A screen 800 units wide at launch: the root still stands at (0, 0) and the screen's
+    // left edge lies at x = -80.
+    e().screen.setPixelSize(800, 960);
+    zub::overscan().compensate(2);
+    const eng::Polygon& frame = *zub::overscan().overlay;
+    EXPECT_DOUBLE_EQ(frame.x - frame.width() / 2, -80);
+    EXPECT_DOUBLE_EQ(frame.width(), 800);
+    eng::Group& stage = e().scenes().stage();
+    // The screen's left edge (x = -80) lands on the inner edge of the left band, 40 in.
+    EXPECT_DOUBLE_EQ(stage.x + stage.xScale * -80, -80 + 40);
+    EXPECT_DOUBLE_EQ(stage.x + stage.xScale * 720, 720 - 40);
+    EXPECT_DOUBLE_EQ(stage.y, 48);
+
+    // After a resize has moved the root to the origin, the numbers are the plain ones.
+    e().resizeWindow(800, 960);
+    zub::overscan().compensate(2);
+    EXPECT_DOUBLE_EQ(zub::overscan().overlay->x, 400);
+    EXPECT_DOUBLE_EQ(stage.x, 40);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "app/startup.h"
+
+#include <variant>
+
+#include "app/context.h"
+#include "app/game_scene.h"
+#include "app/scene_registry.h"
+#include "core/engine.h"
+#include "libs/controller.h"
+#include "libs/databox.h"
+#include "libs/overscan.h"
+#include "libs/relayout.h"
+#include "libs/sounds.h"
+
+namespace zub {
+
+namespace {
+
+constexpr int kLevelCount = 24;
+constexpr double kBackSlideMs = 500;
+
+/// A stored value read as a switch: anything but nothing and false is on.
+bool isOn(const StoreValue& v) {
+    if (std::holds_alternative<std::monostate>(v)) return false;
+    if (const bool* b = std::get_if<bool>(&v)) return *b;
+    return true;
+}
+
+}  // namespace
+
+std::optional<LevelCode> LevelCode::parse(const std::string& text) {
+    if (text.size() < 2 || text.size() > 3) return std::nullopt;
+    const std::string chapter = text.substr(0, 1);
+    const std::string digits = text.substr(1);
+    if (digits[0] < '1' || digits[0] > '9') return std::nullopt;  // no sign, no leading zero
+    int level = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        level = level * 10 + (c - '0');
+    }
+    const int last = chapter == "F" ? 1 : (chapter == "M" || chapter == "C" || chapter == "S") ? kLevelCount : 0;
+    if (level > last) return std::nullopt;
+    return LevelCode{chapter, level};
+}
+
+StartupState& startupState() { return shared<StartupState>(); }
+
+bool isNotchedDevice(const eng::DeviceInfo& device, const eng::Screen& screen) {
+    const std::string& arch = device.architectureInfo;
+    if (arch.find("iPhone10,3") != std::string::npos || arch.find("iPhone10,6") != std::string::npos) return true;
+    return device.environment == "simulator" && screen.pixelWidth() == 1125 && screen.pixelHeight() == 2436;
+}
+
+bool handleBackKey(const eng::KeyEvent& event) {
+    if (event.phase != "down" || event.keyName != "back") return false;
+    eng::SceneManager& scenes = eng::engine().scenes();
+    auto* scene = dynamic_cast<GameScene*>(scenes.currentScene());
+    if (!scene) return false;
+    if (auto* op = std::get_if<std::function<void(GameScene&)>>(&scene->gotoPreviousScene)) {
+        if (!*op) return false;
+        const auto call = *op;  // the operation may replace the hook
+        call(*scene);
+        return true;
+    }
+    if (auto* name = std::get_if<std::string>(&scene->gotoPreviousScene)) {
+        scenes.gotoScene(*name, {eng::Effect::SlideRight, kBackSlideMs, {}});
+        return true;
+    }
+    return false;
+}
+
+void startup(const StartupOptions& options) {
+    eng::Engine& e = eng::engine();
+    StartupState& state = startupState();
+
+    // 1. Status bar.
+    state.statusBarHidden = !isNotchedDevice(e.device, e.screen);
+
+    // 2. Scene manager.
+    eng::SceneManager& scenes = e.scenes();
+    registerScenes(scenes);
+    scenes.recycleOnSceneChange = true;
+    scenes.variables["levelCount"] = kLevelCount;
+
+    // 3. Back key, on the platforms that have one.
+    if (e.device.platform == "Android" || e.device.platform == "WinPhone")
+        state.backKeyListener = e.key.add([](const eng::KeyEvent& ev) { return handleBackKey(ev); });
+
+    // 4. Controller navigation: loading the module activates it.
+    controller();
+
+    // 5. The store with its defaults.
+    Databox& box = databox();
+    box.call(storeDefaults());
+
+    // 6. Sound switches.
+    sounds().isSoundOn = isOn(box.get("isSoundOn"));
+    sounds().isMusicOn = isOn(box.get("isMusicOn"));
+
+    // 7. Resize handling, then 8. overscan.
+    relayout();
+    overscan().compensate(options.overscan.value_or(box.getNumber("overscanValue")));
+
+    // 9. The first scene.
+    if (options.level) {
+        box.set("currentScene", options.level->chapter);
+        scenes.gotoScene("game", {eng::Effect::None, 0, options.level->level});
+    } else {
+        scenes.gotoScene("SplashScreen", {eng::Effect::None, 0, {}});
+    }
+}
+
+}  // namespace zub

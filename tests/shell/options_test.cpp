@@ -1,0 +1,48 @@
+// The command line: game options, back-end options passed through, and refusals.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(OptionsTest, GameAndBackEndOptions) {
+    zub::GameOptions o;
+    std::string error;
+    ASSERT_TRUE(zub::parseOptions({"--documents", "/tmp/d", "--overscan=2", "--headless", "--platform", "tvOS",
+                                   "--level", "S3", "--quit-after", "500"},
+                                  o, error))
+        << error;
+    EXPECT_EQ(o.documents, "/tmp/d");
+    EXPECT_EQ(o.startup.overscan, 2);
+    ASSERT_TRUE(o.startup.level);
+    EXPECT_EQ(o.startup.level->chapter, "S");
+    EXPECT_EQ(o.startup.level->level, 3);
+    EXPECT_TRUE(o.run.headless);
+    EXPECT_EQ(o.run.platform, "tvOS");
+    EXPECT_EQ(o.run.quitAfterMs, 500);
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(zub::documentsFolder(o), "/tmp/d");
+
+    zub::GameOptions h;
+    ASSERT_TRUE(zub::parseOptions({"--help"}, h, error));
+    EXPECT_TRUE(h.help);
+    EXPECT_NE(zub::helpText().find("--overscan"), std::string::npos);
+    EXPECT_NE(zub::helpText().find("--headless"), std::string::npos);
+}
+
+TEST(OptionsTest, BadOptionsAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--overscan", "two"}, {"--overscan"},      {"--overscan", "nan"}, {"--level", "M25"},
+        {"--documents"},       {"--documents="},    {"--quit-after", "x"}, {"--bogus"},
+        {"level"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        zub::GameOptions o;
+        std::string error;
+        EXPECT_FALSE(zub::parseOptions(args, o, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
