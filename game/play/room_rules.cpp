@@ -5,30 +5,31 @@ namespace zub {
 RoomRules levelRules() { return RoomRules{}; }
 
 namespace {
+/// What both rooms change of the level scene's rules.
 RoomRules roomVariants() {
     RoomRules r;
     r.ringAimScale = 2.2;
     r.longLaunchFactors = false;
-    r.blueMargin = 0;
-    r.woodenPostOffset = 29;
     r.offscreen = -1000;
     r.weldOffAtEveryTouch = true;
-    r.trail = TrailKind::Emitter;
-    r.portal = PortalKind::OntoBase;
-    r.arrowsBecomeSensors = true;
     r.printJumpCount = true;
+    r.trail = TrailKind::Emitter;
+    r.blueMargin = 0;
+    r.woodenPostOffset = 29;
     r.printGreenCount = true;
+    r.arrowsBecomeSensors = true;
+    r.portal = PortalKind::OntoBase;
+    r.deathPausesCountdownAtContact = false;
+    r.printWin = true;
     r.handOverPausesPhysics = false;
     r.sendBackNeedsPlay = false;
-    r.portalExitVisibleInF = false;
     return r;
 }
 }  // namespace
 
 RoomRules skyRoomRules() {
     RoomRules r = roomVariants();
-    r.goal = GoalKind::Sky;
-    r.death = DeathKind::Room;
+    r.goalScores = false;
     r.watchLoss = false;
     r.watchResume = false;
     return r;
@@ -36,11 +37,8 @@ RoomRules skyRoomRules() {
 
 RoomRules bossRoomRules() {
     RoomRules r = roomVariants();
-    r.goal = GoalKind::Boss;
-    r.death = DeathKind::Boss;
+    r.deathRemovesRingAndOrbBox = false;
     r.handOverKeepsOrbBox = true;
-    r.watchLoss = true;
-    r.watchResume = true;
     r.resumeRestoresClock = false;
     r.resumePrintsValue = true;
     return r;

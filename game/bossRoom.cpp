@@ -1,0 +1,102 @@
+#include "bossRoom.h"
+
+#include <cmath>
+
+#include "core/engine.h"
+#include "libs/award_times.h"
+
+namespace zub {
+
+BossRoom::BossRoom() : PlayScene(bossRoomRules()) {}
+
+void BossRoom::create(const eng::SceneParams& params) {
+    // 1 - 3
+    createRoom(params);
+    // 4
+    ensureRecord();
+    // 5: chapter "F" has no level 24; every code but "M" and "C" plays by the "S" times.
+    awardTimes = awardTimesFor(chapter == "M" || chapter == "C" ? chapter : "S");
+}
+
+void BossRoom::willShow(const eng::SceneParams&) {
+    // 1
+    if (!loadDocument(documentPath("-2"), {"zub", "MFblueRing", "destination", "buttomWall"}, true)) return;
+    // 2, 3: the clock goes on from the carried time (a time that is not a count of seconds
+    // cannot come from level 24; it is taken as 0).
+    const int carried = std::isfinite(timeLeft) && timeLeft > 0 ? static_cast<int>(timeLeft) : 0;
+    startClock(carried);
+    // 4
+    MFbigRedRing = levelRoot->findByName("MFbigRedRing");
+    jumpObject.clear();
+    // 5
+    makePauseButton();
+    // 6 - 12
+    lookUpZub();
+    lookUpDragHint("INTRO");
+    hideAlert();
+    makeTrail();
+    installFollower();
+    showDragHint();
+    // 13, 14
+    gatherJumpMarkers();
+    gatherOrbs(false);
+    // 15
+    removePickedOrbs();
+    // 16: Zub waits out of sight until the entrance.
+    zub->isVisible = false;
+    zubFields.MFblueRing->isVisible = false;
+    if (NodeRef box = zubFields.MFOrbBox) {
+        box->setPosition(kOffscreen, kOffscreen);
+        box->isVisible = false;
+    }
+    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = false;
+}
+
+void BossRoom::removePickedOrbs() {
+    // Positions refer to the list as it was gathered, whatever was removed before.
+    const std::vector<NodeRef> gathered = zubFields.orbObject;
+    for (std::size_t i = 0; i < orbLeft.size(); ++i) {
+        if (orbLeft[i] != 0) continue;
+        eng::print("orbLeft" + std::to_string(i + 1) + " = " + std::to_string(orbLeft[i]));
+        if (i >= gathered.size()) continue;
+        if (eng::level::Node* orb = gathered[i].get()) {
+            orb->touchListener = nullptr;
+            std::erase_if(zubFields.orbObject, [orb](const NodeRef& r) { return r.get() == orb; });
+            orb->removeSelf();
+        }
+    }
+}
+
+void BossRoom::didShow(const eng::SceneParams&) {
+    if (!isPlayable()) return;
+    // 1, 2
+    playMusic();
+    startWatch();
+    // 3
+    enter();
+}
+
+void BossRoom::enter() {
+    // 3.1, 3.2
+    exitPointG = levelRoot->findByName("destination");
+    exitPoint = levelRoot->findByName("buttomWall");
+    exitPointG->isVisible = false;
+    // 3.3: the first puff, where Zub stood hidden.
+    smokeShow();
+    // 3.4, 3.5
+    exitPointG->y += exitPointG->height() + 40;
+    zub->isVisible = true;
+    zubFields.MFblueRing->isVisible = true;
+    // 3.6: the second puff comes with the perching, 10 ms later.
+    reset(exitPoint, exitPointG->x);
+    // 3.7
+    if (NodeRef box = zubFields.MFOrbBox) {
+        box->setPosition(zub->x, zub->y - kOrbBoxAbove);
+        box->isVisible = true;
+    }
+    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = true;
+}
+
+void BossRoom::willHide() { leaveRoom(); }
+
+}  // namespace zub

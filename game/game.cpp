@@ -1,0 +1,107 @@
+#include "game.h"
+
+#include <any>
+
+#include "core/engine.h"
+#include "libs/award_times.h"
+#include "libs/databox.h"
+#include "play/score.h"
+
+namespace zub {
+
+namespace {
+
+/// The levels that bring something new show a help panel on their first play.
+bool hasHelpPanel(const std::string& chapter, int levelId) {
+    if (chapter == "M") return levelId == 3 || levelId == 6 || levelId == 10;
+    return (chapter == "C" || chapter == "S") && levelId == 1;
+}
+
+}  // namespace
+
+Game::Game() : PlayScene(levelRules()) {}
+
+void Game::create(const eng::SceneParams& params) {
+    // 1
+    if (const int* n = std::any_cast<int>(&params)) {
+        levelId = *n;
+    } else {
+        eng::diag("game: entered without a level number; playing level 1");
+        levelId = 1;
+    }
+    chapter = currentChapter();
+    auto startPhysics = [this] { world().start(); };
+    // 2
+    endLevelPopup = newEndLevelPopup({&view(), levelId});
+    sidebar = newSidebar({&view(), levelId, {}, startPhysics});
+    // 3, 4
+    ensureRecord();
+    awardTimes = awardTimesFor(chapter);
+    // 5
+    if (!databox().getBool("isIntroShown")) intro = newIntro({&view(), levelId, startPhysics});
+    // 6
+    if (!databox().getBool(chapter + std::to_string(levelId) + "helpScreen") && hasHelpPanel(chapter, levelId))
+        help = newHelp({&view(), chapter, levelId, startPhysics});
+}
+
+void Game::willShow(const eng::SceneParams&) {
+    // 1
+    if (!loadDocument(documentPath(""), {"zub", "MFblueRing", "topWall", "leftWall", "rightWall"}, true)) return;
+    // 2, 3
+    startClock(kClockSeconds);
+    // 4
+    MFbigRedRing = levelRoot->findByName("MFbigRedRing");
+    jumpObject.clear();
+    orbLeft.clear();
+    // 5
+    driftClouds();
+    // 6, 7
+    makePauseButton();
+    // 8
+    lookUpZub();
+    // 9, 10, 11, 12, 13
+    lookUpDragHint("DEMO");
+    hideAlert();
+    makeTrail();
+    installFollower();
+    showDragHint();
+    // 14, 15
+    fitWalls();
+    blinkGateway();
+    // 17, 18 (16, Zub's operations, are the core's own)
+    gatherJumpMarkers();
+    gatherOrbs(true);
+}
+
+void Game::didShow(const eng::SceneParams&) {
+    eng::SceneManager& scenes = eng::engine().scenes();
+    // 1
+    scenes.removeScene("levelselect");
+    scenes.removeScene("menu");
+    if (!isPlayable()) return;
+    // 2, 3
+    playMusic();
+    startWatch();
+    // 4, 5: a first play starts halted under its panel, with the clock hidden.
+    if (Intro* i = intro.get(); i && !databox().getBool("isIntroShown")) {
+        halt(true);
+        i->show();
+    }
+    if (Help* h = help.get()) {
+        halt(true);
+        h->show();
+    }
+}
+
+void Game::didHide() {
+    destroyTrail();
+    if (zub) removeWeld();
+    removeZub();
+    removeHud();
+    cancelWatch();
+    removeLevelRoot();
+    world().stop();
+    cancelPending();
+}
+
+}  // namespace zub

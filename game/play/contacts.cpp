@@ -1,0 +1,144 @@
+// The contact rules: for each contact between Zub and another node, before the physics
+// world resolves it, the first rule whose whole condition holds decides what the contact
+// means; only the other node's first tag is read. When no rule applies, Zub bounces off.
+//
+// "Pass" disables the contact for this step; "sensor" makes the other body a sensor for
+// good; "perching" is reset(other, the contact point's x).
+#include <cmath>
+
+#include "core/engine.h"
+#include "libs/sounds.h"
+#include "play/angle.h"
+#include "play/play_scene.h"
+
+namespace zub {
+
+namespace {
+
+using eng::physics::PreCollisionEvent;
+
+bool isBoostArrow(const std::string& name) {
+    return name == "CastleBoostArrow" || name == "CastleBoostArrow1" || name == "CastleBoostArrow2" ||
+           name == "CastleBoostArrow3";
+}
+
+/// 1 or 2 for "portalEntry1" / "portalEntry2", else 0.
+int portalNumber(const std::string& name) {
+    if (name == "portalEntry1") return 1;
+    if (name == "portalEntry2") return 2;
+    return 0;
+}
+
+double perchLine(const eng::level::Node& n) { return n.y - n.height(); }
+
+void pass(PreCollisionEvent& e) { e.contact.disable(); }
+void makeSensor(PreCollisionEvent& e) { e.otherBody.setSensor(true); }
+
+}  // namespace
+
+void PlayScene::preCollision(PreCollisionEvent& e) {
+    eng::level::Node* other = eng::level::asNode(e.other);
+    eng::level::Node* z = zub.get();
+    if (!other || !z) return;
+    const std::string& tag = other->firstTag();
+    const std::string& name = other->uniqueName();
+    const NodeRef otherRef = e.other.as<eng::level::Node>();
+    const double line = perchLine(*other);
+
+    // C1
+    if (tag == "GREEN") return takeGreen(e, *other);
+    // C2
+    if (tag == "RED" && state.hasRedPower && state.redBroken < 1) {
+        pass(e);
+        makeSensor(e);
+        other->removeSelf();
+        ++state.redBroken;
+        return;
+    }
+    // C3
+    if (tag == "YELLOW" && state.hasYellowPower && state.yellowPassed < 1) {
+        pass(e);
+        makeSensor(e);
+        ++state.yellowPassed;
+        if (name == "SwampGuard1" || name == "SwampGuard") other->removeSelf();
+        return;
+    }
+    // C4
+    if (tag == "BLUE") return blueContact(e, *other);
+    // C5
+    if (tag == "GROUND" && z->y + kPerchHeight < line) return reset(otherRef, e.x);
+    // C6
+    if (tag == "WOODENPOST" && z->y + rules_.woodenPostOffset < line) return reset(otherRef, e.x);
+    // C7
+    if (tag == "DEAD" && !state.isLevelOver) return death(e);
+    // C8
+    if (portalNumber(name) != 0) return enterPortal(e, *other);
+    // C9
+    if (name == "gateway" && !state.isLevelOver) return handOver(e);
+    // C10
+    if (isBoostArrow(name)) return boostArrow(e, *other);
+    // C11
+    if (tag == "GOAL" && !state.isLevelOver) return goal(e);
+}
+
+void PlayScene::takeGreen(PreCollisionEvent& e, eng::level::Node& other) {
+    pass(e);
+    makeSensor(e);
+    ++state.greenCount;
+    if (rules_.printGreenCount) eng::print("greenOrbCount = " + std::to_string(state.greenCount));
+    other.removeSelf();
+    sounds().play("green_orb");
+    if (state.greenCount == 3) {
+        if (eng::level::Node* ring = MFbigRedRing.get()) ring->removeSelf();
+        MFbigRedRing.reset();
+    }
+}
+
+void PlayScene::blueContact(PreCollisionEvent& e, eng::level::Node& other) {
+    const eng::level::Node& z = *zub;
+    const double line = perchLine(other);
+    // C4a: rising through from below.
+    if (z.y - 10 > line) return pass(e);
+    // C4b: in the band just above the line.
+    if (z.y > line - 29 + 0.2) {
+        if (state.hasBluePower) return pass(e);
+        const double m = rules_.blueMargin;
+        if (z.x > other.x - other.width() + m && z.x < other.x + other.width() - m)
+            reset(e.other.as<eng::level::Node>(), e.x);
+        return;
+    }
+    // C4c: well above it.
+    if (z.y + z.height() < line) reset(e.other.as<eng::level::Node>(), e.x);
+}
+
+void PlayScene::enterPortal(PreCollisionEvent& e, eng::level::Node& entry) {
+    (void)entry;
+    pass(e);
+    makeSensor(e);
+    const int number = portalNumber(entry.uniqueName());
+    if (rules_.portal == PortalKind::OntoBase) return roomPortal(number);
+    NodeRef exit = levelRoot->findByName("portalExit" + std::to_string(number));
+    if (!exit) return;
+    const std::string boostDirection = exit->firstTag();
+    if (chapter == "M" || chapter == "C" || chapter == "S") exit->isVisible = false;
+    portalBoost(exit, boostDirection);
+}
+
+void PlayScene::boostArrow(PreCollisionEvent& e, eng::level::Node& arrow) {
+    const eng::level::Node& z = *zub;
+    const double r = arrow.rotation;
+    const double a = angleBetween(arrow.x, arrow.y, z.x, z.y);
+    const double d = std::abs(a - r);
+    if (d < 90 || d > 270) {
+        // C10a: Zub comes from the side the arrow faces: pulled toward the arrow.
+        pass(e);
+        applyImpulse(arrow.x - z.x, arrow.y - z.y);
+        if (rules_.arrowsBecomeSensors) makeSensor(e);
+    } else {
+        // C10b
+        const double rad = r * eng::kPi / 180.0;
+        applyImpulse(-50 * std::sin(rad), 50 * std::cos(rad));
+    }
+}
+
+}  // namespace zub

@@ -1,0 +1,352 @@
+// Zub's control: the touch handler (aim, move, launch), perching, the puff of smoke, the
+// portal push, the power orbs and the follower that keeps ring, trail, orb box and alert
+// in place every frame.
+//
+// Positions are compared in the level's frame (Zub's parent), so a finger in content
+// coordinates is first taken into that frame: aiming stays right wherever the resize
+// handling or overscan has put the scene.
+#include <cmath>
+
+#include "core/engine.h"
+#include "libs/databox.h"
+#include "libs/sounds.h"
+#include "play/angle.h"
+#include "play/play_scene.h"
+
+namespace zub {
+
+namespace {
+
+constexpr double kLongDrag = 480, kVeryLongDrag = 700;
+constexpr double kLongFactor = 0.65, kVeryLongFactor = 0.43;
+constexpr double kBlueFactor = 0.1;
+constexpr double kRingAimAlpha = 0.8;
+constexpr double kAimLineWidth = 15;
+constexpr double kAimLineAlpha = 50.0 / 255.0;
+constexpr double kPerchDelayMs = 10;
+constexpr double kOrbBoxAwayMs = 200;
+constexpr double kSmokeMs = 650;
+
+/// The flight settings of a launched body: the aim marks them on Zub.
+constexpr double kLinearDamping = 0.5, kAngularDamping = 0.1;
+
+eng::Vec2 fingerIn(const eng::DisplayObject& frame, const eng::TouchEvent& e) {
+    if (const eng::Group* p = frame.parent()) return p->contentToLocal(e.x, e.y);
+    return {e.x, e.y};
+}
+
+}  // namespace
+
+eng::Vec2 PlayScene::levelToGroup(double x, double y, const eng::Group& g) const {
+    eng::Vec2 content{x, y};
+    if (eng::level::Node* z = zub.get(); z && z->parent()) content = z->parent()->localToContent(x, y);
+    return g.contentToLocal(content.x, content.y);
+}
+
+void PlayScene::attachTouch() {
+    zub->touchListener = [this](eng::TouchEvent& e) { return touch(e); };
+}
+
+void PlayScene::detachTouch() { zub->touchListener = nullptr; }
+
+void PlayScene::hideOrbBox(double place) {
+    NodeRef box = zubFields.MFOrbBox;
+    if (!box) return;
+    box->setPosition(place, place);
+    box->isVisible = false;
+    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = false;
+}
+
+void PlayScene::showOrbBox() {
+    if (NodeRef box = zubFields.MFOrbBox) box->isVisible = true;
+    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = true;
+}
+
+bool PlayScene::touch(eng::TouchEvent& e) {
+    eng::level::Node* z = zub.get();
+    if (!z) return true;
+    // T1: the drag hint has done its work once the player touches Zub while it shows.
+    if (eng::level::Node* hint = demo.get(); hint && hint->isVisible) {
+        hint->isVisible = false;
+        if (databox().has("M2")) databox().set("isHelpShown", true);
+    }
+    // T2
+    hideOrbBox(rules_.offscreen);
+    if (rules_.weldOffAtEveryTouch) removeWeld();
+    // T3: the body goes, and its weld with it.
+    if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
+    // T4
+    state.lastPerch.reset();
+
+    const bool focused = eng::engine().touch.focus(e.id) == z;
+    switch (e.phase) {
+        case eng::Phase::Began: aimStart(e); break;
+        case eng::Phase::Moved:
+            if (focused) aimMove(e);
+            break;
+        case eng::Phase::Ended:
+        case eng::Phase::Cancelled:
+            if (focused) launch(e);
+            break;
+    }
+    state.isLaunched = true;
+    return true;
+}
+
+void PlayScene::aimStart(eng::TouchEvent& e) {
+    eng::engine().touch.setFocus(zub.get(), e.id);
+    // A line left by an earlier touch (another finger) would stay on screen: it goes.
+    if (eng::Line* line = myLine_.get()) line->removeSelf();
+    myLine_.reset();
+    const char* anim = state.hasBluePower ? "shoot-B" : state.hasRedPower ? "shoot-R" : state.hasYellowPower ? "shoot-Y" : "shoot";
+    zub->setSequence(anim);
+    zub->restart();
+}
+
+void PlayScene::aimMove(eng::TouchEvent& e) {
+    eng::level::Node& z = *zub;
+    NodeRef ring = zubFields.MFblueRing;
+    // M1
+    ring->isVisible = true;
+    // M2: the aim line, above the scene.
+    if (eng::Line* old = myLine_.get()) old->removeSelf();
+    const eng::Vec2 from = levelToGroup(z.x, z.y, view());
+    const eng::Vec2 to = view().contentToLocal(e.x, e.y);
+    myLine_ = eng::newLine(&view(), from.x, from.y, to.x, to.y);
+    myLine_->name = "myLine";
+    myLine_->strokeColor = eng::Color{1, 1, 1, static_cast<float>(kAimLineAlpha)};
+    myLine_->strokeWidth = kAimLineWidth;
+    // M3: the ring at the finger. Its perching tweens would pull it back, so they end.
+    if (eng::level::Node* r = ring.get()) {
+        eng::engine().tweens.cancelTarget(r);
+        const eng::Vec2 at = fingerIn(*r, e);
+        r->setPosition(at.x, at.y);
+        r->setScale(rules_.ringAimScale);
+        r->alpha = kRingAimAlpha;
+    }
+    // M4
+    const eng::Vec2 finger = fingerIn(z, e);
+    z.rotation = angleBetween(z.x, z.y, finger.x, finger.y);
+    // M5
+    flightSettings_ = true;
+    // M6
+    hideAlert();
+}
+
+void PlayScene::launch(eng::TouchEvent& e) {
+    eng::level::Node& z = *zub;
+    // L1, L2
+    removeWeld();
+    eng::engine().touch.setFocus(nullptr, e.id);
+    // L3
+    if (eng::level::Node* ring = zubFields.MFblueRing.get()) {
+        ring->isVisible = false;
+        eng::TweenDef fade;
+        fade.to.alpha = 0;
+        fade.time = 200;
+        fade.owner = owner();
+        eng::engine().tweens.to(zubFields.MFblueRing, fade);
+    }
+    // L4
+    if (eng::Line* line = myLine_.get()) line->removeSelf();
+    myLine_.reset();
+    // L5
+    addLaunchBody();
+    // L6
+    sounds().play(state.isFirstLaunch ? "first_launch" : "launch");
+    state.isFirstLaunch = false;
+    // L7: toward the finger, by the drag vector.
+    const eng::Vec2 finger = fingerIn(z, e);
+    const double dx = finger.x - z.x, dy = finger.y - z.y;
+    if (state.hasBluePower) {
+        applyImpulse(kBlueFactor * dx, kBlueFactor * dy);
+    } else if (rules_.longLaunchFactors && std::abs(dy) > kLongDrag) {
+        const double k = std::abs(dy) > kVeryLongDrag ? kVeryLongFactor : kLongFactor;
+        applyForce(k * dx, k * dy);
+    } else {
+        applyForce(dx, dy);
+    }
+    detachTouch();
+    // L8
+    state.hasLaunchPoint = true;
+    state.launchX = z.x;
+    state.launchY = z.y;
+    // L9
+    if (trail) trail->start();
+    // L10
+    if (!jumpObject.empty()) {
+        if (eng::level::Node* marker = jumpObject.back().get()) marker->removeSelf();
+        jumpObject.pop_back();
+    }
+    if (rules_.printJumpCount) eng::print(" #jumpObject = " + std::to_string(jumpObject.size()));
+}
+
+void PlayScene::addLaunchBody() {
+    eng::physics::BodyDef def = eng::physics::BodyDef::circle(eng::physics::BodyType::Dynamic, kZubRadius,
+                                                               {kZubDensity, kZubFriction, kZubBounce});
+    if (flightSettings_) {
+        def.linearDamping = kLinearDamping;
+        def.angularDamping = kAngularDamping;
+        def.isBullet = true;
+    }
+    world_.addBody(*zub, def);
+}
+
+void PlayScene::applyForce(double fx, double fy) {
+    pushes.push_back({Push::Kind::Force, fx, fy});
+    world_.bodyOf(*zub).applyForce(fx, fy);
+}
+
+void PlayScene::applyImpulse(double ix, double iy) {
+    pushes.push_back({Push::Kind::Impulse, ix, iy});
+    world_.bodyOf(*zub).applyLinearImpulse(ix, iy);
+}
+
+void PlayScene::reset(const NodeRef& perch, double x) {
+    // P1
+    state.isSendBackPending = false;
+    if (trail) trail->stop();
+    // P2
+    if (!perch || perch == state.lastPerch) return;
+    // P3
+    state.hasBluePower = state.hasRedPower = state.hasYellowPower = false;
+    // P4, 10 ms later. On a room's portal base Zub stands where the exit was.
+    NodeRef standOn = perch;
+    const std::string& name = perch->uniqueName();
+    if (rules_.portal == PortalKind::OntoBase && (name == "portalExitBase1" || name == "portalExitBase2") &&
+        state.currentPortalExit)
+        standOn = state.currentPortalExit;
+    after(kPerchDelayMs, [this, perch, standOn, x] {
+        eng::level::Node* z = zub.get();
+        if (!z || !perch || !standOn) return;
+        z->setSequence("wait");
+        z->rotation = 0;
+        z->x = x;
+        z->y = standOn->y - standOn->height() - kPerchHeight;
+        if (!zubFields.tempJoint) zubFields.tempJoint = world_.newWeldJoint(*z, *perch, z->x, z->y);
+        smokeShow();
+        if (!zubFields.orbObject.empty()) showOrbBox();
+    });
+    // P5, P6, P7
+    state.isLaunched = false;
+    attachTouch();
+    state.lastPerch = perch;
+}
+
+void PlayScene::smokeShow() {
+    eng::level::Node* z = zub.get();
+    if (!z) return;
+    eng::Engine& eng = eng::engine();
+    const eng::Vec2 at = levelToGroup(z->x, z->y, view());
+    // S1
+    auto smoke = eng::newImage(&view(), "images/MFSmoke.png", at.x, at.y, 112, 108.8);
+    eng::TweenDef turn;
+    turn.to.rotation = 180;
+    turn.time = 400;
+    turn.owner = owner();
+    eng.tweens.to(smoke, turn);
+    // S2
+    zubFields.MFblueRing->isVisible = false;
+    // S4
+    const eng::Vec2 moves[] = {{100, -50}, {100, 50}, {-100, -50}, {-100, 50}};
+    std::vector<eng::Ref<eng::Circle>> puffs;
+    for (const eng::Vec2& m : moves) {
+        auto c = eng::newCircle(&view(), at.x, at.y, 8);
+        c->fill = eng::Paint::solid(1, 1, 1);
+        eng::TweenDef out;
+        out.to.x = at.x + m.x;
+        out.to.y = at.y + m.y;
+        out.to.alpha = 0;
+        out.time = 600;
+        out.easing = eng::Easing::InOutExpo;
+        out.owner = owner();
+        eng.tweens.to(c, out);
+        puffs.push_back(c);
+    }
+    // S3, S5
+    after(kSmokeMs, [this, smoke, puffs] {
+        if (eng::Image* s = smoke.get()) s->removeSelf();
+        if (eng::level::Node* ring = zubFields.MFblueRing.get()) {
+            ring->isVisible = true;
+            eng::TweenDef back;
+            back.to.alpha = 1;
+            back.to.xScale = back.to.yScale = 2;
+            back.time = 500;
+            back.owner = owner();
+            eng::engine().tweens.to(zubFields.MFblueRing, back);
+        }
+        for (const auto& c : puffs)
+            if (eng::Circle* p = c.get()) p->removeSelf();
+    });
+}
+
+void PlayScene::portalBoost(const NodeRef& exit, const std::string& direction) {
+    after(kPerchDelayMs, [this, exit, direction] {
+        eng::level::Node* z = zub.get();
+        if (!z || !exit) return;
+        // B1
+        if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
+        // B2
+        z->isVisible = false;
+        z->setPosition(exit->x, exit->y);
+        z->isVisible = true;
+        // B3, B4
+        addLaunchBody();
+        if (direction == "RIGHT") {
+            applyForce(200, 0);
+        } else if (direction == "LEFT") {
+            applyForce(-350, 0);
+        } else if (direction == "UP") {
+            applyForce(0, -500);
+        } else {
+            applyForce(0, 200);
+        }
+    });
+}
+
+bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
+    eng::level::Node* o = orb.get();
+    if (!o) return true;
+    // O1
+    const std::string& name = o->uniqueName();
+    const char* anim = "wait-Y";
+    if (name == "MFblueOrb") {
+        state.hasBluePower = true;
+        anim = "wait-B";
+    } else if (name == "MFredOrb") {
+        state.hasRedPower = true;
+        anim = "wait-R";
+    } else {
+        state.hasYellowPower = true;
+    }
+    zub->setSequence(anim);
+    zub->restart();
+    // O2: the entry is the orb's own, whatever was picked before.
+    o->touchListener = nullptr;
+    std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
+    o->removeSelf();
+    if (orbIndex < orbLeft.size()) orbLeft[orbIndex] = 0;
+    // O3
+    after(kOrbBoxAwayMs, [this] { hideOrbBox(kOffscreen); });
+    return true;
+}
+
+void PlayScene::startRotation() {
+    // F1
+    if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
+    // F2
+    eng::level::Node* z = zub.get();
+    if (!z) return;
+    if (trail) trail->follow(z->x, z->y);
+    eng::level::Node* ring = zubFields.MFblueRing.get();
+    if (ring) ring->rotation += 4;
+    if (state.isLaunched) return;
+    if (ring) ring->setPosition(z->x, z->y);
+    if (eng::level::Node* box = zubFields.MFOrbBox.get()) box->setPosition(z->x, z->y - kOrbBoxAbove);
+    if (eng::level::Node* alert = zubFields.SwampAlert.get(); alert && clock.secondsLeft < 10) {
+        alert->setPosition(z->x + 35, z->y - 80);
+        alert->isVisible = true;
+    }
+}
+
+}  // namespace zub

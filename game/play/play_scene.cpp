@@ -1,0 +1,308 @@
+// The play core's life: the physics world and effect descriptions of an entry, the set-up
+// steps the scenes call before and after they show, halting, and the leaving steps.
+#include "play/play_scene.h"
+
+#include <any>
+#include <cmath>
+
+#include "core/engine.h"
+#include "app/context.h"
+#include "libs/controller.h"
+#include "libs/databox.h"
+#include "libs/sounds.h"
+#include "play/score.h"
+
+namespace zub {
+
+namespace {
+
+constexpr double kScale = 60;            // content units per metre
+constexpr double kGravityY = 9.8;        // metres per second squared, down the screen
+constexpr double kWatchMs = 500;
+constexpr double kGatewayBlinkMs = 15000;
+constexpr double kWallHeight = 1400;
+
+/// Every animation Zub needs in every document.
+const char* const kZubAnimations[] = {"wait", "wait-B", "wait-R", "wait-Y", "shoot", "shoot-B", "shoot-R", "shoot-Y"};
+
+}  // namespace
+
+PlayScene::PlayScene(RoomRules rules) : rules_(rules) {
+    // Every entry starts a fresh world with the game's settings, before the scene is created.
+    world_.setScale(kScale);
+    world_.setGravity(0, kGravityY);
+    world_.start();
+    explosion_ = eng::particles::loadPex("emitters/explosion.pex", "emitters/texture.png");
+    pushes.reserve(64);
+}
+
+PlayScene::~PlayScene() {
+    if (follower_ && hasContext()) eachframe().remove(follower_);
+    follower_.reset();
+}
+
+eng::TimerHandle PlayScene::after(double ms, std::function<void()> fn) {
+    return eng::engine().timers.performWithDelay(ms, [fn = std::move(fn)](const eng::TimerEvent&) { fn(); }, 1,
+                                                 owner());
+}
+
+std::string PlayScene::documentPath(const std::string& suffix) const {
+    return "levels/" + chapter + std::to_string(levelId) + suffix + ".json";
+}
+
+bool PlayScene::loadDocument(const std::string& path, const std::vector<std::string>& requiredNodes, bool usesOrbs) {
+    eng::level::LoadOptions options;
+    options.parent = &view();
+    options.world = &world_;
+    eng::level::LoadResult loaded = eng::level::load(path, options);
+    if (!loaded.root) {
+        leaveBrokenLevel(loaded.error().empty() ? path + ": the document could not be loaded" : loaded.error());
+        return false;
+    }
+    levelRoot = loaded.root;
+    eng::level::Level& root = *levelRoot;
+
+    auto missing = [&](const std::string& what) {
+        leaveBrokenLevel(path + ": " + what);
+        return false;
+    };
+    for (const std::string& name : requiredNodes)
+        if (!root.findByName(name)) return missing("the required node \"" + name + "\" is missing");
+    if (NodeRef z = root.findByName("zub")) {
+        for (const char* anim : kZubAnimations)
+            if (!z->hasAnimation(anim)) return missing("\"zub\" has no animation \"" + std::string(anim) + "\"");
+    }
+    if (usesOrbs && !root.listByTags({"ORB"}).empty() && !root.findByName("MFOrbBox"))
+        return missing("power orbs without the node \"MFOrbBox\"");
+    for (int n = 1; n <= 2; ++n) {
+        const std::string num = std::to_string(n);
+        if (!root.findByName("portalEntry" + num)) continue;
+        if (!root.findByName("portalExit" + num)) return missing("portalEntry" + num + " has no portalExit" + num);
+        if (rules_.portal == PortalKind::OntoBase && !root.findByName("portalExitBase" + num))
+            return missing("portalEntry" + num + " has no portalExitBase" + num);
+    }
+    return true;
+}
+
+void PlayScene::leaveBrokenLevel(const std::string& why) {
+    broken_ = true;
+    if (eng::level::Level* r = levelRoot.get()) r->removeSelf();
+    levelRoot.reset();
+    eng::SceneManager& scenes = eng::engine().scenes();
+    const std::string back = scenes.isRegistered("levelselect") ? "levelselect" : "mainMenu";
+    eng::diag(sceneName() + ": " + why + "; back to " + back);
+    scenes.gotoScene(back, {eng::Effect::CrossFade, 333, {}});
+}
+
+void PlayScene::createRoom(const eng::SceneParams& params) {
+    chapter = currentChapter();
+    // 1
+    if (const RoomParams* p = std::any_cast<RoomParams>(&params)) {
+        timeLeft = p->timeLeft;
+        levelId = p->levelId;
+        orbLeft = p->orbLeft;
+    } else {
+        eng::diag(sceneName() + ": entered without room parameters");
+    }
+    // 2, 3
+    endLevelPopup = newEndLevelPopup({&view(), levelId});
+    sidebar = newSidebar({&view(), levelId, [] { controller().setVisualButtons(); }, [this] { world_.start(); }});
+}
+
+void PlayScene::ensureRecord() { ensureLevelRecord(chapter, levelId); }
+
+void PlayScene::startClock(int seconds) { clock.start(seconds, owner()); }
+
+void PlayScene::driftClouds() {
+    eng::Random& rnd = eng::engine().random;
+    auto drift = [&](const char* name, double sign) {
+        NodeRef cloud = levelRoot->findByName(name);
+        if (!cloud) return;
+        const double delay = rnd.range(1, 500);
+        const double rise = rnd.range(1, 250);
+        const double shift = rnd.range(-250, 250);
+        eng::TweenDef def;
+        def.time = kClockSeconds * 1000.0;
+        def.delay = delay;
+        def.easing = eng::Easing::OutInQuad;
+        def.to.alpha = 0;
+        def.to.y = cloud->y - rise;
+        def.to.x = cloud->x + sign * shift;
+        def.owner = owner();
+        eng::engine().tweens.to(cloud, def);
+    };
+    drift("MFbigCloud", 1);
+    drift("MFsmallCloud", -1);
+}
+
+void PlayScene::makePauseButton() {
+    eng::ButtonDef def;
+    def.defaultFile = "images/MFmenuBox.png";
+    def.width = 83;
+    def.height = 45;
+    def.id = "PauseButton";
+    def.onRelease = [this](eng::Button&) {
+        sounds().play("pause");
+        halt(false);
+        sidebar->show();
+    };
+    PauseButton = eng::newButton(&view(), std::move(def), 580, 40);
+    sidebar->toFront();
+}
+
+void PlayScene::halt(bool hideClock) {
+    clock.pause();
+    state.waitingForResume = true;
+    world_.pause();
+    databox().set("isResume", false);
+    if (hideClock) clock.setClockOpacity(0);
+}
+
+void PlayScene::lookUpZub() {
+    zub = levelRoot->findByName("zub");
+    attachTouch();
+    preCollisionId_ = world_.addPreCollisionListener(*zub, [this](eng::physics::PreCollisionEvent& e) { preCollision(e); });
+    zubFields.MFblueRing = levelRoot->findByName("MFblueRing");
+    zubFields.orbObject.clear();
+    zubFields.SwampAlert = levelRoot->findByName("SwampAlert");
+    zubFields.tempJoint = {};
+}
+
+void PlayScene::lookUpDragHint(const std::string& tag) {
+    auto hints = levelRoot->listByTags({tag});
+    demo = hints.empty() ? NodeRef() : hints.front();
+}
+
+void PlayScene::hideAlert() {
+    if (NodeRef a = zubFields.SwampAlert) a->isVisible = false;
+}
+
+void PlayScene::makeTrail() {
+    eng::Group* parent = zub->parent();
+    if (!parent) parent = levelRoot.get();
+    trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
+}
+
+void PlayScene::installFollower() { follower_ = eachframe().add([this] { startRotation(); }); }
+
+void PlayScene::showDragHint() {
+    if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
+}
+
+void PlayScene::fitWalls() {
+    const eng::Bounds safe = eng::engine().screen.safeArea();
+    if (NodeRef top = levelRoot->findByName("topWall")) top->y = safe.yMin;
+    for (const char* side : {"leftWall", "rightWall"}) {
+        if (NodeRef wall = levelRoot->findByName(side)) {
+            wall->setHeight(kWallHeight);
+            wall->y = eng::Screen::kContentHeight / 2 + safe.yMin;
+        }
+    }
+}
+
+void PlayScene::blinkGateway() {
+    if (NodeRef gateway = levelRoot->findByName("gateway")) eng::engine().tweens.blink(gateway, kGatewayBlinkMs, owner());
+}
+
+void PlayScene::gatherJumpMarkers() {
+    for (const NodeRef& marker : levelRoot->listByTags({"JUMP"}))
+        if (NodeRef found = levelRoot->findByName(marker->uniqueName())) jumpObject.push_back(found);
+}
+
+void PlayScene::gatherOrbs(bool recordOrbLeft) {
+    auto orbs = levelRoot->listByTags({"ORB"});
+    if (orbs.empty()) return;
+    zubFields.MFOrbBox = levelRoot->findByName("MFOrbBox");
+    for (const NodeRef& tagged : orbs) {
+        NodeRef orb = levelRoot->findByName(tagged->uniqueName());
+        if (!orb) continue;
+        const std::size_t index = zubFields.orbObject.size();
+        zubFields.orbObject.push_back(orb);
+        orb->touchListener = [this, orb, index](eng::TouchEvent&) { return pickOrb(orb, index); };
+        if (recordOrbLeft) orbLeft.push_back(1);
+    }
+}
+
+void PlayScene::startWatch() {
+    endLevelCheckTimer =
+        eng::engine().timers.performWithDelay(kWatchMs, [this](const eng::TimerEvent&) { endLevelCheck(); }, 0, owner());
+}
+
+void PlayScene::playMusic() {
+    if (!databox().getBool("isSoundOn")) return;
+    sounds().playStream(chapter == "M" || chapter == "C" ? "background_music" : "swamp_background_music");
+}
+
+// ---- leaving ----
+
+void PlayScene::destroyTrail() {
+    if (trail) trail->destroy();
+    trail.reset();
+}
+
+void PlayScene::removeWeld() {
+    zubFields.tempJoint.remove();
+    zubFields.tempJoint = {};
+}
+
+void PlayScene::removeZub() {
+    if (eng::level::Node* z = zub.get()) {
+        z->touchListener = nullptr;
+        world_.removePreCollisionListeners(*z);
+        z->removeSelf();
+    }
+    zub.reset();
+    preCollisionId_ = 0;
+    if (follower_) eachframe().remove(follower_);
+    follower_.reset();
+}
+
+void PlayScene::removeRingAndOrbBox(bool orbBoxToo) {
+    if (NodeRef ring = zubFields.MFblueRing) ring->removeSelf();
+    zubFields.MFblueRing.reset();
+    if (orbBoxToo) {
+        if (NodeRef box = zubFields.MFOrbBox) box->removeSelf();
+        zubFields.MFOrbBox.reset();
+    }
+}
+
+void PlayScene::removeAlert() {
+    if (NodeRef a = zubFields.SwampAlert) a->removeSelf();
+    zubFields.SwampAlert.reset();
+}
+
+void PlayScene::leaveRoom() {
+    removeLevelRoot();
+    world_.stop();
+    destroyTrail();
+    removeRingAndOrbBox(true);
+    removeAlert();
+    removeWeld();
+    removeZub();
+    removeHud();
+    cancelWatch();
+    cancelPending();
+}
+
+void PlayScene::removeHud() {
+    if (eng::Button* b = PauseButton.get()) b->removeSelf();
+    PauseButton.reset();
+    clock.cancel();
+}
+
+void PlayScene::cancelWatch() {
+    if (endLevelCheckTimer) eng::engine().timers.cancel(endLevelCheckTimer);
+    endLevelCheckTimer = {};
+}
+
+void PlayScene::removeLevelRoot() {
+    if (eng::level::Level* r = levelRoot.get()) r->removeSelf();
+    levelRoot.reset();
+}
+
+void PlayScene::cancelPending() {
+    eng::engine().timers.cancelOwner(owner());
+    eng::engine().tweens.cancelOwner(owner());
+}
+
+}  // namespace zub

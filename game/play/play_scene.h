@@ -1,0 +1,223 @@
+// PlayScene: the play core shared by the level scene "game", the sky room "skyRoom" and the
+// boss room "bossRoom". It holds the scene fields and the level state, Zub's control (touch,
+// aim, launch, perching, the puff of smoke, the portal push, the power orbs, the follower),
+// the contact rules, the three ways a play ends (death, goal, hand-over), the end-level
+// watch and the halting of a level. The scenes differ only by their RoomRules record and by
+// the order in which their handlers call the building blocks below.
+//
+// Lifetimes: everything the core schedules belongs to the scene's owner id; nodes are held
+// by Ref and checked, so a delay that fires after its node went does nothing. Each entry
+// is a fresh instance with a fresh physics world.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classes/end_level_popup.h"
+#include "classes/sidebar.h"
+#include "core/button.h"
+#include "core/shapes.h"
+#include "core/scene.h"
+#include "level/level.h"
+#include "libs/eachframe.h"
+#include "particles/emitter.h"
+#include "physics/world.h"
+#include "play/countdown.h"
+#include "play/level_state.h"
+#include "play/room_params.h"
+#include "play/room_rules.h"
+#include "play/trail.h"
+
+namespace zub {
+
+using NodeRef = eng::Ref<eng::level::Node>;
+
+/// What Zub carries: its ring, the orb box and the orbs still in it, the low-time alert and
+/// the weld to its perch.
+struct ZubFields {
+    NodeRef MFblueRing;
+    std::vector<NodeRef> orbObject;
+    NodeRef SwampAlert;
+    eng::physics::Joint tempJoint;
+    NodeRef MFOrbBox;
+};
+
+/// A force or impulse the core asked of the physics layer (kept for tests and tools).
+struct Push {
+    enum class Kind { Force, Impulse };
+    Kind kind = Kind::Force;
+    double x = 0, y = 0;
+    bool operator==(const Push&) const = default;
+};
+
+class PlayScene : public eng::Scene {
+public:
+    // Zub's body, made at every launch and at a portal exit.
+    static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;
+    static constexpr double kPerchHeight = 30;   ///< Zub's centre above the perch line
+    static constexpr double kOrbBoxAbove = 110;  ///< the orb box above a resting Zub
+    static constexpr int kClockSeconds = 42;
+    /// Where the orb box waits while it is not wanted (a touch on Zub sends it to the
+    /// scene's own place, RoomRules::offscreen).
+    static constexpr double kOffscreen = -2000;
+
+    explicit PlayScene(RoomRules rules);
+    ~PlayScene() override;
+
+    const RoomRules& rules() const { return rules_; }
+    eng::physics::World& world() { return world_; }
+
+    // ---- scene fields ----
+    std::string chapter;  ///< the store's "currentScene"
+    int levelId = 1;
+    eng::Ref<EndLevelPopup> endLevelPopup;
+    eng::Ref<Sidebar> sidebar;
+    Countdown clock;  ///< secondsLeft, clockText, countDownTimer
+    eng::Ref<eng::level::Level> levelRoot;
+    NodeRef MFbigRedRing;
+    std::vector<NodeRef> jumpObject;
+    std::vector<int> orbLeft;
+    eng::Ref<eng::Button> PauseButton;
+    NodeRef zub;
+    ZubFields zubFields;
+    NodeRef demo;  ///< the drag hint ("DEMO" in levels, "INTRO" in the rooms)
+    std::unique_ptr<Trail> trail;
+    eng::TimerHandle endLevelCheckTimer;
+    std::vector<int> awardTimes;
+    LevelState state;
+    /// Every force and impulse asked of the physics layer, in order.
+    std::vector<Push> pushes;
+
+    /// The rooms' carried time (the room parameters' `timeLeft`).
+    double timeLeft = 0;
+
+    double secondsLeft() const { return clock.secondsLeft; }
+
+    // ---- Zub's operations ----
+    /// Zub's touch handler: T1-T4 for every event, then aim, move or launch by phase.
+    bool touch(eng::TouchEvent& e);
+    /// Perching onto `perch` at horizontal position x.
+    void reset(const NodeRef& perch, double x);
+    /// Moves Zub to a portal exit and pushes it out in `direction` (the exit's first tag).
+    void portalBoost(const NodeRef& exit, const std::string& direction);
+    /// The puff of smoke around Zub.
+    void smokeShow();
+    /// The contact rules, for each of Zub's contacts before it is resolved.
+    void preCollision(eng::physics::PreCollisionEvent& e);
+    /// The touch handler of a power orb.
+    bool pickOrb(const NodeRef& orb, std::size_t orbIndex);
+    /// The follower, every frame.
+    void startRotation();
+
+    // ---- scene operations ----
+    /// Stores a new best time; true when the finish also beats the award time.
+    bool verifyScore();
+    /// The end-level watch, every 500 ms: loss, send back, resume.
+    void endLevelCheck();
+    /// Holds the level still for a panel: countdown and physics paused, "isResume" false.
+    void halt(bool hideClock);
+
+    /// False when the document could not be used (the scene is on its way out).
+    bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
+
+protected:
+    // ---- building blocks for the scenes' handlers ----
+    /// The rooms' creation: the room parameters, the popup and the pause panel whose hide
+    /// clears the controller's on-screen buttons.
+    void createRoom(const eng::SceneParams& params);
+    /// Loads the document into the view and checks what this scene needs of it: the
+    /// required nodes, Zub's animations, the exit (and in rooms the base) of every portal
+    /// entry, and the orb box when the scene uses power orbs and the document has any. On
+    /// a problem: one line on standard error, and the player goes back to the level select.
+    bool loadDocument(const std::string& path, const std::vector<std::string>& requiredNodes, bool usesOrbs);
+    /// "levels/" + chapter + level + suffix + ".json".
+    std::string documentPath(const std::string& suffix) const;
+    void startClock(int seconds);
+    /// The clouds drift away over the level's 42 seconds.
+    void driftClouds();
+    /// The pause button (plays "pause", halts, shows the pause panel); the panel to the front.
+    void makePauseButton();
+    /// Zub, its handlers, its ring, an empty orb list, its alert.
+    void lookUpZub();
+    /// The first node tagged `tag`, kept in `demo`.
+    void lookUpDragHint(const std::string& tag);
+    void hideAlert();
+    void makeTrail();
+    void installFollower();
+    /// The drag hint shows until the player has once touched Zub while it showed.
+    void showDragHint();
+    /// The level's walls fitted to the platform's safe area.
+    void fitWalls();
+    void blinkGateway();
+    void gatherJumpMarkers();
+    /// The power orbs in document order; `recordOrbLeft` adds a 1 per orb to `orbLeft`.
+    void gatherOrbs(bool recordOrbLeft);
+    void startWatch();
+    void playMusic();
+    /// The level record of this level, created with 0 when absent.
+    void ensureRecord();
+
+    // Leaving, in the pieces each scene orders its own way.
+    void destroyTrail();
+    void removeWeld();
+    /// Zub's handlers detached and Zub removed, when it still exists; the follower goes in
+    /// every case (it reaches this scene).
+    void removeZub();
+    void removeRingAndOrbBox(bool orbBoxToo);
+    void removeAlert();
+    /// The rooms' leaving, all before the transition runs.
+    void leaveRoom();
+    void removeHud();  ///< the pause button, the clock text and the countdown
+    void cancelWatch();
+    void removeLevelRoot();
+    /// Ends every delay and tween the scene has scheduled.
+    void cancelPending();
+
+    /// What the popup is given at a loss or a death.
+    static Outcome lossRecord() { return Outcome{false, std::nullopt, 0, std::nullopt}; }
+
+    bool broken_ = false;
+
+private:
+    // Zub's control
+    void aimStart(eng::TouchEvent& e);
+    void aimMove(eng::TouchEvent& e);
+    void launch(eng::TouchEvent& e);
+    void attachTouch();
+    void detachTouch();
+    void addLaunchBody();
+    void applyForce(double fx, double fy);
+    void applyImpulse(double ix, double iy);
+    void hideOrbBox(double place);
+    void showOrbBox();
+    /// A point of Zub's parent (the level's frame) in the coordinates of `g`.
+    eng::Vec2 levelToGroup(double x, double y, const eng::Group& g) const;
+
+    // Contact rules and sequences
+    void takeGreen(eng::physics::PreCollisionEvent& e, eng::level::Node& other);
+    void blueContact(eng::physics::PreCollisionEvent& e, eng::level::Node& other);
+    void enterPortal(eng::physics::PreCollisionEvent& e, eng::level::Node& entry);
+    void roomPortal(int number);
+    void boostArrow(eng::physics::PreCollisionEvent& e, eng::level::Node& arrow);
+    void death(eng::physics::PreCollisionEvent& e);
+    void handOver(eng::physics::PreCollisionEvent& e);
+    void finishHandOver();
+    void goal(eng::physics::PreCollisionEvent& e);
+    void finishGoal();
+    void sendBack();
+    void leaveBrokenLevel(const std::string& why);
+
+    eng::TimerHandle after(double ms, std::function<void()> fn);
+
+    RoomRules rules_;
+    eng::physics::World world_;
+    std::optional<eng::particles::EmitterDesc> explosion_;
+    eng::Ref<eng::Line> myLine_;
+    std::shared_ptr<FrameListener> follower_;
+    eng::ListenerId preCollisionId_ = 0;
+    bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
+};
+
+}  // namespace zub

@@ -1,0 +1,160 @@
+// The three ways a play ends (death, the goal, the hand-over at the gateway) and the room
+// portal, which sets Zub down on the base under its exit. Each sequence marks the level
+// over at once and finishes after a delay of the scene; the room variants come from the
+// scene's RoomRules.
+#include <any>
+
+#include "core/engine.h"
+#include "libs/databox.h"
+#include "play/play_scene.h"
+#include "play/score.h"
+
+namespace zub {
+
+namespace {
+
+using eng::physics::PreCollisionEvent;
+
+constexpr double kSequenceMs = 1000;
+constexpr double kExplosionMs = 100;
+constexpr double kPortalMs = 100;
+
+int levelCount() {
+    const auto& vars = eng::engine().scenes().variables;
+    auto it = vars.find("levelCount");
+    if (it != vars.end())
+        if (const int* n = std::any_cast<int>(&it->second)) return *n;
+    return 24;
+}
+
+}  // namespace
+
+void PlayScene::death(PreCollisionEvent& e) {
+    eng::level::Node& z = *zub;
+    // D1
+    e.contact.disable();
+    e.otherBody.setSensor(true);
+    // D2, D4: the burst starts with Zub's fade, where Zub is.
+    eng::Ref<eng::particles::Emitter> burst;
+    if (explosion_) {
+        eng::Group* parent = z.parent() ? z.parent() : levelRoot.get();
+        burst = eng::particles::newEmitter(parent, *explosion_);
+    }
+    eng::TweenDef fade;
+    fade.to.xScale = z.xScale * 4;
+    fade.to.yScale = z.yScale * 4;
+    fade.to.alpha = 0;
+    fade.time = 800;
+    fade.owner = owner();
+    fade.onStart = [this, burst] {
+        eng::particles::Emitter* b = burst.get();
+        eng::level::Node* zz = zub.get();
+        if (!b || !zz) return;
+        b->setPosition(zz->x, zz->y);
+        b->start();
+    };
+    eng::engine().tweens.to(zub, fade);
+    after(kExplosionMs, [burst] {
+        if (eng::particles::Emitter* b = burst.get()) b->stop();
+    });
+    // D3
+    if (trail) trail->stop();
+    // D5
+    world_.pause();
+    // D6
+    if (rules_.deathRemovesRingAndOrbBox) removeRingAndOrbBox(true);
+    // D7
+    state.isLevelOver = true;
+    if (rules_.deathPausesCountdownAtContact) clock.pause();
+    // D8
+    after(kSequenceMs, [this] {
+        clock.pause();
+        clock.removeClock();
+        endLevelPopup->show(lossRecord());
+    });
+}
+
+void PlayScene::handOver(PreCollisionEvent& e) {
+    // G1
+    e.contact.disable();
+    e.otherBody.setSensor(true);
+    state.isLevelOver = true;
+    if (rules_.handOverPausesPhysics) world_.pause();
+    after(kSequenceMs, [this] { finishHandOver(); });
+}
+
+void PlayScene::finishHandOver() {
+    // G2
+    world_.stop();
+    destroyTrail();
+    removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
+    if (eng::level::Node* big = MFbigRedRing.get()) big->removeSelf();
+    MFbigRedRing.reset();
+    removeZub();
+    removeHud();
+    // G3: the level scene goes; its watch and delays end with it.
+    eng::SceneManager& scenes = eng::engine().scenes();
+    scenes.removeScene("game");
+    RoomParams params{levelId, clock.secondsLeft, orbLeft};
+    scenes.gotoScene(levelId == 24 ? "bossRoom" : "skyRoom", {eng::Effect::SlideLeft, 800, params});
+}
+
+void PlayScene::goal(PreCollisionEvent& e) {
+    // W1
+    e.contact.disable();
+    e.otherBody.setSensor(true);
+    eng::TweenDef out;
+    if (eng::DisplayObject* g = e.other.get()) {
+        out.to.xScale = g->xScale * 4;
+        out.to.yScale = g->yScale * 4;
+    }
+    out.to.alpha = 0;
+    out.time = 500;
+    out.owner = owner();
+    eng::engine().tweens.to(e.other, out);
+    if (rules_.printWin) eng::print(" You WIN !! ");
+    state.isLevelOver = true;
+    // W2
+    if (rules_.goalScores) unlockAfterGoal(chapter, levelId, levelCount());
+    after(kSequenceMs, [this] { finishGoal(); });
+}
+
+void PlayScene::finishGoal() {
+    // W3
+    world_.pause();
+    if (trail) trail->stop();
+    clock.pause();
+    clock.removeClock();
+    if (!rules_.goalScores) {
+        // The sky room's goal: a time above 42 selects the popup's return layout.
+        endLevelPopup->show(Outcome{false, std::nullopt, 100, std::nullopt});
+        return;
+    }
+    const int left = static_cast<int>(clock.secondsLeft);
+    if (verifyScore()) {
+        endLevelPopup->show(Outcome{true, levelId, left, left});
+    } else {
+        const int best = static_cast<int>(databox().getNumber(levelRecordKey(chapter, levelId), 0));
+        endLevelPopup->show(Outcome{false, levelId, left, best});
+    }
+}
+
+bool PlayScene::verifyScore() {
+    return zub::verifyScore(chapter, levelId, static_cast<int>(clock.secondsLeft), awardTimes);
+}
+
+void PlayScene::roomPortal(int number) {
+    const std::string num = std::to_string(number);
+    NodeRef exit = levelRoot->findByName("portalExit" + num);
+    NodeRef base = levelRoot->findByName("portalExitBase" + num);
+    state.currentPortalExit = exit;
+    after(kPortalMs, [this, exit, base] {
+        eng::level::Node* x = exit.get();
+        if (!x || !base) return;
+        x->isVisible = false;
+        x->y += x->height() + 50;
+        reset(base, x->x);
+    });
+}
+
+}  // namespace zub

@@ -1,0 +1,38 @@
+#include "skyRoom.h"
+
+#include "core/engine.h"
+
+namespace zub {
+
+SkyRoom::SkyRoom() : PlayScene(skyRoomRules()) {}
+
+void SkyRoom::create(const eng::SceneParams& params) { createRoom(params); }
+
+void SkyRoom::willShow(const eng::SceneParams&) {
+    // 1
+    if (!loadDocument(documentPath("-2"), {"zub", "MFblueRing"}, false)) return;
+    // 2: no clock; secondsLeft stays at positive infinity.
+    // 3
+    MFbigRedRing = levelRoot->findByName("MFbigRedRing");
+    jumpObject.clear();
+    // 4 - 10
+    lookUpZub();
+    lookUpDragHint("INTRO");
+    hideAlert();
+    makeTrail();
+    installFollower();
+    showDragHint();
+}
+
+void SkyRoom::didShow(const eng::SceneParams&) {
+    eng::SceneManager& scenes = eng::engine().scenes();
+    scenes.removeScene("levelselect");
+    scenes.removeScene("menu");
+    if (!isPlayable()) return;
+    playMusic();
+    startWatch();
+}
+
+void SkyRoom::willHide() { leaveRoom(); }
+
+}  // namespace zub
