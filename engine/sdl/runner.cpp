@@ -193,14 +193,16 @@ private:
         const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         int steps = 1;  // the first frame is stepped and shown at once
-        while (pumpEvents()) {
-            for (int i = 0; i < steps; ++i)
-                if (!step()) return;
+        bool ending = false;
+        while (!ending && pumpEvents()) {
+            for (int i = 0; i < steps && !ending; ++i) ending = !step();
+            // The frame that ends the run is still shown.
             const bool minimized = (SDL_GetWindowFlags(target_->window()) & SDL_WINDOW_MINIMIZED) != 0;
             if (!minimized) {
                 renderer_->drawFrame(e);
                 target_->present();
             }
+            if (ending) break;
             if (!target_->hasVsync() || minimized) {
                 // Without vsync, sleep until the next step is due.
                 const double since = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;

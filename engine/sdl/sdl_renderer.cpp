@@ -118,8 +118,13 @@ TextureId SdlRenderer::imageTexture(const std::string& path) {
             diag("image: cannot decode " + candidate + ": " + IMG_GetError());
             continue;
         }
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        // One pixel format for every picture: SDL's software blitters have fast paths
+        // for ARGB8888 onto ARGB8888 and slow ones for most other pairs (plain RGB
+        // files above all).
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
+        SDL_Texture* t = argb ? SDL_CreateTextureFromSurface(renderer_, argb) : nullptr;
+        if (argb) SDL_FreeSurface(argb);
         if (!t) {
             diag("image: cannot make a texture of " + candidate + ": " + SDL_GetError());
             continue;
