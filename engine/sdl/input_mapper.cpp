@@ -69,37 +69,32 @@ std::int64_t InputMapper::fingerId(SDL_FingerID finger, bool allocate) {
 void InputMapper::addController(int deviceIndex) {
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (pads_.count(id)) {  // already open: SDL announces start-up controllers again
-        SDL_GameControllerClose(c);
-        return;
-    }
     Pad pad;
     pad.controller = c;
-    pad.device = std::make_shared<InputDevice>();
-    pad.device->type = "gamepad";
-    const char* name = SDL_GameControllerName(c);
-    pad.device->descriptor = name ? name : "Gamepad";
-    pad.device->instanceId = id;
-    engine().postDevice(InputDeviceEvent{pad.device, "connected"});
-    pads_.emplace(id, std::move(pad));
+    adopt(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), std::move(pad), "gamepad",
+          SDL_GameControllerName(c));
 }
 
 void InputMapper::addJoystick(int deviceIndex) {
     if (SDL_IsGameController(deviceIndex)) return;  // the controller path takes it
     SDL_Joystick* j = SDL_JoystickOpen(deviceIndex);
     if (!j) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(j);
-    if (pads_.count(id)) {
-        SDL_JoystickClose(j);
-        return;
-    }
     Pad pad;
     pad.joystick = j;
+    adopt(SDL_JoystickInstanceID(j), std::move(pad), "joystick", SDL_JoystickName(j));
+}
+
+void InputMapper::adopt(SDL_JoystickID id, Pad pad, const char* type, const char* name) {
+    if (pads_.count(id)) {
+        // Already open: SDL announces controllers present at start-up a second time. The
+        // extra open only raised SDL's reference count.
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
+        if (pad.joystick) SDL_JoystickClose(pad.joystick);
+        return;
+    }
     pad.device = std::make_shared<InputDevice>();
-    pad.device->type = "joystick";
-    const char* name = SDL_JoystickName(j);
-    pad.device->descriptor = name ? name : "Joystick";
+    pad.device->type = type;
+    pad.device->descriptor = name ? name : type;
     pad.device->instanceId = id;
     engine().postDevice(InputDeviceEvent{pad.device, "connected"});
     pads_.emplace(id, std::move(pad));

@@ -60,6 +60,7 @@ private:
     void axis(const std::string& type, double value, const DevicePtr& device);
     void addController(int deviceIndex);
     void addJoystick(int deviceIndex);
+    void adopt(SDL_JoystickID id, Pad pad, const char* type, const char* name);
     void removePad(SDL_JoystickID id);
     void setHat(Pad& pad, int hx, int hy);
     std::int64_t fingerId(SDL_FingerID finger, bool allocate);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 #include "core/clock.h"
 #include "core/engine.h"
+#include "sdl/parse_number.h"
 
 namespace eng::sdl {
 
@@ -16,13 +16,6 @@ const char* const kDeviceTypes[] = {"keyboard", "gamepad", "joystick", "directio
 
 bool isDeviceType(const std::string& s) {
     return std::find(std::begin(kDeviceTypes), std::end(kDeviceTypes), s) != std::end(kDeviceTypes);
-}
-
-bool toNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 /// Reads the commands of one line; every check failure throws the reason.
@@ -36,7 +29,7 @@ public:
     }
     double number(std::size_t i) const {
         double v = 0;
-        if (!toNumber(word(i), v)) throw std::string("\"" + word(i) + "\" is not a number");
+        if (!parseNumber(word(i), v)) throw std::string("\"" + word(i) + "\" is not a number");
         return v;
     }
     double duration(std::size_t i) const {
@@ -63,10 +56,15 @@ private:
     std::vector<std::string> w_;
 };
 
-ScriptEvent touchAt(double t, Phase phase, double x, double y, std::int64_t id) {
+ScriptEvent eventAt(ScriptEvent::Kind kind, double t) {
     ScriptEvent e;
-    e.kind = ScriptEvent::Kind::Touch;
+    e.kind = kind;
     e.timeMs = t;
+    return e;
+}
+
+ScriptEvent touchAt(double t, Phase phase, double x, double y, std::int64_t id) {
+    ScriptEvent e = eventAt(ScriptEvent::Kind::Touch, t);
     e.touch.phase = phase;
     e.touch.x = x;
     e.touch.y = y;
@@ -75,9 +73,7 @@ ScriptEvent touchAt(double t, Phase phase, double x, double y, std::int64_t id) 
 }
 
 ScriptEvent keyAt(double t, const std::string& name, const std::string& state, const std::string& device) {
-    ScriptEvent e;
-    e.kind = ScriptEvent::Kind::Key;
-    e.timeMs = t;
+    ScriptEvent e = eventAt(ScriptEvent::Kind::Key, t);
     e.name = name;
     e.state = state;
     e.deviceType = device;
@@ -158,9 +154,7 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
                 now += kFrameMs;
             } else if (cmd == "axis") {
                 r.noMoreThan(4);
-                ScriptEvent e;
-                e.kind = ScriptEvent::Kind::Axis;
-                e.timeMs = now;
+                ScriptEvent e = eventAt(ScriptEvent::Kind::Axis, now);
                 e.name = r.word(1);
                 e.value = r.number(2);
                 if (e.value < -1 || e.value > 1) throw std::string("an axis value lies in -1..1");
@@ -168,9 +162,7 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
                 ev.push_back(e);
             } else if (cmd == "device") {
                 r.noMoreThan(3);
-                ScriptEvent e;
-                e.kind = ScriptEvent::Kind::Device;
-                e.timeMs = now;
+                ScriptEvent e = eventAt(ScriptEvent::Kind::Device, now);
                 e.state = r.word(1);
                 if (e.state != "connected" && e.state != "disconnected")
                     throw std::string("a device is \"connected\" or \"disconnected\"");

@@ -1,18 +1,12 @@
 #include "sdl/run_options.h"
 
 #include <cmath>
-#include <cstdlib>
+
+#include "sdl/parse_number.h"
 
 namespace eng::sdl {
 
 namespace {
-
-bool parseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
-}
 
 bool parseSize(const std::string& s, int& w, int& h) {
     const std::size_t x = s.find('x');
