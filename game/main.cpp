@@ -3,6 +3,7 @@
 // sequence before the first frame and the game until the run ends.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/context.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "audio/player.h"
 #include "config.h"
 #include "core/engine.h"
 #include "libs/databox.h"
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());
 
     eng::Engine engine(config);
+    // The audio player outlives the context that uses it; it opens its device once the
+    // run has chosen the audio driver (the dummy one when headless).
+    std::optional<eng::audio::Player> audio;
     zub::Context context;
 
     eng::sdl::RunOptions run = options.run;
@@ -54,7 +59,10 @@ int main(int argc, char** argv) {
     for (const auto& s : zub::config::kImageSuffixes) run.imageSuffixes.push_back({s.suffix, s.minScale});
     const zub::StartupOptions startup = options.startup;
     eng::sdl::RunHooks hooks;
-    hooks.startup = [startup] { zub::startup(startup); };
+    hooks.startup = [startup, &audio] {
+        audio.emplace(eng::audio::PlayerConfig{.openDevice = true});
+        zub::startup(startup);
+    };
     hooks.reportExtras = [] { return nlohmann::json{{"store", zub::databox().tableJson()}}; };
     return eng::sdl::run(run, hooks);
 }
