@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "core/engine.h"
+#include "libs/controller.h"
 
 namespace zub {
 
@@ -18,6 +19,8 @@ MyData::MyData() {
     s = newSlideView(&eng::engine().root(), helpImages());
     s->setPosition(0, 0);
     s->isVisible = false;
+    // The deck's close button hands the controller back the list of the panel beneath.
+    s->onClose = [] { controller().popVisualButtons(); };
 }
 
 MyData::~MyData() {
@@ -27,8 +30,10 @@ MyData::~MyData() {
 
 void MyData::showDeck() {
     if (SlideView* deck = s.get()) {
+        const bool wasShown = deck->isVisible;
         deck->isVisible = true;
         deck->toFront();
+        if (!wasShown) controller().pushVisualButtons(deck->buttons());
     }
 }
 

@@ -47,6 +47,7 @@ void SlideView::build() {
                                                [this](eng::Button&) {
                                                    sounds().play("click");
                                                    isVisible = false;
+                                                   if (onClose) onClose();
                                                }},
                             kWidth - 58, 112);
 }

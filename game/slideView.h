@@ -6,6 +6,7 @@
 // hides the whole view, which keeps its place for the next time it is shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     eng::Ref<eng::Button> closeButton() const { return close_; }
     /// The view's buttons in the order the controller walks them.
     std::vector<eng::Ref<eng::Button>> buttons() const { return {close_}; }
+    /// Called after the close button has hidden the view.
+    std::function<void()> onClose;
 
 private:
     bool onBackdropTouch(eng::TouchEvent& e);

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "core/engine.h"
+#include "libs/controller.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "mydata.h"
@@ -146,6 +147,8 @@ void EndLevelPopup::show(const Outcome& o) {
     d.time = kSlideMs;
     d.easing = eng::Easing::OutExpo;
     eng::engine().tweens.to(ref(), d);
+    // After the layout, so that keyboard and gamepad selection starts on a shown button.
+    controller().pushVisualButtons(buttons());
 }
 
 void EndLevelPopup::applyChapterEndRule(const Outcome& o) {

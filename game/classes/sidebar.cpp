@@ -4,6 +4,7 @@
 
 #include "core/console.h"
 #include "core/engine.h"
+#include "libs/controller.h"
 #include "mydata.h"
 
 namespace zub {
@@ -56,6 +57,7 @@ std::vector<eng::Ref<eng::Button>> Sidebar::buttons() const {
 
 void Sidebar::show() {
     showOverShade();
+    controller().pushVisualButtons(buttons());
     eng::TweenDef d;
     d.to.x = eng::Screen::kContentWidth / 2;
     d.time = kSlideMs;
@@ -65,6 +67,7 @@ void Sidebar::show() {
 
 void Sidebar::hide() {
     if (Shade* s = shade.get()) s->hide();
+    controller().popVisualButtons();
     isVisible = false;
     // A tween that holds the panel at the centre measures out the 250 ms before onHide;
     // it ends silently, without onHide, if the panel goes with its scene first.

@@ -63,11 +63,31 @@ Controller::ButtonRef Controller::firstVisible() const {
     return {};
 }
 
-void Controller::setVisualButtons(std::vector<ButtonRef> list) {
+void Controller::takeList(std::vector<ButtonRef> list) {
     deselectVisualButton();
     visualButtons = std::move(list);
     if (!visualButtons.empty() && isActive())
         if (auto b = firstVisible()) selectVisualButton(b);
+}
+
+void Controller::setVisualButtons(std::vector<ButtonRef> list) {
+    saved_.clear();
+    takeList(std::move(list));
+}
+
+void Controller::pushVisualButtons(std::vector<ButtonRef> list) {
+    saved_.push_back(visualButtons);
+    takeList(std::move(list));
+}
+
+void Controller::popVisualButtons() {
+    if (saved_.empty()) {
+        takeList({});
+        return;
+    }
+    std::vector<ButtonRef> previous = std::move(saved_.back());
+    saved_.pop_back();
+    takeList(std::move(previous));
 }
 
 void Controller::selectVisualButton(const ButtonRef& button) {

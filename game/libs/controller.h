@@ -49,7 +49,12 @@ public:
     std::function<void(const std::string& axisName, double value)> onMotion;
     std::function<void(const std::string& axisName, double value)> onRotation;
 
+    /// Takes a new list (none: empty) and forgets the lists saved by pushVisualButtons.
     void setVisualButtons(std::vector<ButtonRef> list = {});
+    /// A panel that opens over a screen registers its buttons here; the list it replaces
+    /// comes back with popVisualButtons when the panel closes.
+    void pushVisualButtons(std::vector<ButtonRef> list);
+    void popVisualButtons();
     void selectVisualButton(const ButtonRef& button);
     /// Selects by position in the list, counted from 1.
     void selectVisualButton(int position);
@@ -74,6 +79,9 @@ private:
     ButtonRef firstVisible() const;
     void press(eng::Button& b);
 
+    void takeList(std::vector<ButtonRef> list);
+
+    std::vector<std::vector<ButtonRef>> saved_;
     bool activated_ = false;
     eng::ListenerId keyListener_ = 0, axisListener_ = 0, deviceListener_ = 0;
     eng::TweenHandle pulse_;
