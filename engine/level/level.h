@@ -25,6 +25,9 @@
 #include "core/listeners.h"
 #include "level/node.h"
 
+namespace eng {
+class Engine;
+}
 namespace eng::physics {
 class World;
 }
@@ -74,6 +77,7 @@ private:
     std::vector<Ref<Sprite>> animated_;
     std::vector<std::unique_ptr<Mover>> movers_;
     ListenerId frameListener_ = 0;
+    Engine* engine_ = nullptr;
 };
 
 struct LoadResult {

@@ -102,6 +102,7 @@ private:
     bool hasBox_ = false;
     Ref<Sprite> sprite_;
     Ref<DisplayObject> drawing_;
+    Vec2 drawOffset_;
     std::vector<Ref<Node>> docChildren_;
 };
 

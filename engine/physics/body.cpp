@@ -66,6 +66,11 @@ Ref<DisplayObject> Body::object() const {
     return r ? r.slot->object : Ref<DisplayObject>();
 }
 
+bool Body::isWorldRunning() const {
+    auto r = resolve(world_, index_, generation_);
+    return r && r.world->run == WorldState::Run::Running;
+}
+
 void Body::remove() {
     auto r = resolve(world_, index_, generation_);
     if (r) r.world->destroyBody(index_ - 1);

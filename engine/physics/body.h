@@ -38,6 +38,8 @@ public:
     Ref<DisplayObject> object() const;
     /// Destroys the body and every joint attached to it. The display object stays.
     void remove();
+    /// Whether the body's world is stepping (started and not paused).
+    bool isWorldRunning() const;
 
     /// A force that acts during the next step only, at a point in world coordinates.
     void applyForce(double fx, double fy, double atX, double atY);

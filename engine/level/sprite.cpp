@@ -1,0 +1,171 @@
+#include "level/sprite.h"
+
+#include <algorithm>
+
+#include "core/engine.h"
+#include "core/image.h"
+#include "core/render.h"
+
+namespace eng::level {
+
+std::shared_ptr<const FrameSet> FrameSet::fromSheet(const SheetModule& module, const std::string& imagePath) {
+    auto set = std::make_shared<FrameSet>();
+    const SpriteSheetData data = module.getSpriteSheetData();
+    set->names = module.getFrameNamesMap();
+    const double sw = data.sheetContentWidth > 0 ? data.sheetContentWidth : 1;
+    const double sh = data.sheetContentHeight > 0 ? data.sheetContentHeight : 1;
+    for (const SheetFrame& f : data.frames) {
+        Frame fr;
+        fr.image = imagePath;
+        fr.u0 = f.x / sw;
+        fr.v0 = f.y / sh;
+        fr.u1 = (f.x + f.width) / sw;
+        fr.v1 = (f.y + f.height) / sh;
+        // A trimmed frame sits at (sourceX, sourceY) inside its untrimmed box.
+        const double uw = f.sourceWidth > 0 ? f.sourceWidth : f.width;
+        const double uh = f.sourceHeight > 0 ? f.sourceHeight : f.height;
+        if (uw > 0 && uh > 0) {
+            fr.left = f.sourceX / uw;
+            fr.top = f.sourceY / uh;
+            fr.right = (f.sourceX + f.width) / uw;
+            fr.bottom = (f.sourceY + f.height) / uh;
+        }
+        set->frames.push_back(std::move(fr));
+    }
+    for (const auto& [name, index] : set->names)
+        if (index >= 1 && index <= static_cast<int>(set->frames.size()))
+            set->frames[static_cast<std::size_t>(index - 1)].name = name;
+    return set;
+}
+
+std::optional<int> FrameSet::indexOf(const std::string& name) const {
+    auto it = names.find(name);
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+}
+
+Sprite::Sprite(std::shared_ptr<const FrameSet> frames, double width, double height)
+    : frames_(std::move(frames)), w_(width), h_(height) {}
+
+const std::string& Sprite::frameName() const {
+    static const std::string none;
+    if (!frames_ || frame_ < 1 || frame_ > static_cast<int>(frames_->frames.size())) return none;
+    return frames_->frames[static_cast<std::size_t>(frame_ - 1)].name;
+}
+
+void Sprite::setFrame(int index) {
+    if (!frames_ || index < 1 || index > static_cast<int>(frames_->frames.size())) return;
+    frame_ = index;
+}
+
+bool Sprite::setFrameByName(const std::string& name) {
+    if (!frames_) return false;
+    const auto i = frames_->indexOf(name);
+    if (!i) return false;
+    setFrame(*i);
+    return true;
+}
+
+void Sprite::addSequence(Sequence s) {
+    if (s.frames.empty()) return;
+    s.durationsMs.resize(s.frames.size(), kFrameMs);
+    for (auto& d : s.durationsMs) d = std::max(d, 1.0);
+    for (auto& existing : sequences_)
+        if (existing.name == s.name) {
+            existing = std::move(s);
+            return;
+        }
+    sequences_.push_back(std::move(s));
+}
+
+bool Sprite::hasSequence(const std::string& name) const {
+    return std::any_of(sequences_.begin(), sequences_.end(), [&](const Sequence& s) { return s.name == name; });
+}
+
+std::vector<std::string> Sprite::sequenceNames() const {
+    std::vector<std::string> out;
+    for (const auto& s : sequences_) out.push_back(s.name);
+    return out;
+}
+
+const std::string& Sprite::sequence() const {
+    static const std::string none;
+    return active_ < 0 ? none : sequences_[static_cast<std::size_t>(active_)].name;
+}
+
+bool Sprite::setSequence(const std::string& name) {
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        if (sequences_[i].name != name) continue;
+        if (active_ == static_cast<int>(i) && playing_) return true;
+        active_ = static_cast<int>(i);
+        restart();
+        return true;
+    }
+    return false;
+}
+
+void Sprite::restart() {
+    if (active_ < 0) return;
+    loopsDone_ = 0;
+    playing_ = true;
+    stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
+    showStep(0);
+}
+
+void Sprite::play() {
+    if (active_ < 0 || playing_) return;
+    playing_ = true;
+    stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
+}
+
+void Sprite::pause() { playing_ = false; }
+
+void Sprite::showStep(std::size_t step) {
+    step_ = step;
+    setFrame(sequences_[static_cast<std::size_t>(active_)].frames[step]);
+}
+
+void Sprite::update(double nowMs) {
+    if (!playing_ || active_ < 0) return;
+    const Sequence& s = sequences_[static_cast<std::size_t>(active_)];
+    // Catch up over as many frames as the time passed covers.
+    while (nowMs - stepStartMs_ >= s.durationsMs[step_]) {
+        stepStartMs_ += s.durationsMs[step_];
+        if (step_ + 1 < s.frames.size()) {
+            showStep(step_ + 1);
+            continue;
+        }
+        ++loopsDone_;
+        if (s.loopCount > 0 && loopsDone_ >= s.loopCount) {
+            playing_ = false;
+            return;
+        }
+        showStep(0);
+    }
+}
+
+void Sprite::render(RenderContext& ctx) const {
+    if (!frames_ || frame_ < 1 || frame_ > static_cast<int>(frames_->frames.size())) return;
+    const FrameSet::Frame& f = frames_->frames[static_cast<std::size_t>(frame_ - 1)];
+    const TextureId tex = ctx.renderer.imageTexture(f.image);
+    if (!tex) return;
+    const Bounds box = localBox();
+    double left = f.left, right = f.right, top = f.top, bottom = f.bottom;
+    double u0 = f.u0, u1 = f.u1, v0 = f.v0, v1 = f.v1;
+    if (flipX) {
+        std::swap(u0, u1);
+        left = 1 - f.right;
+        right = 1 - f.left;
+    }
+    if (flipY) {
+        std::swap(v0, v1);
+        top = 1 - f.bottom;
+        bottom = 1 - f.top;
+    }
+    Bounds drawn;
+    drawn.add(Vec2{box.xMin + left * box.width(), box.yMin + top * box.height()});
+    drawn.add(Vec2{box.xMin + right * box.width(), box.yMin + bottom * box.height()});
+    drawTexturedQuad(ctx, tex, drawn, u0, v0, u1, v1, Color{1, 1, 1, 1});
+}
+
+}  // namespace eng::level

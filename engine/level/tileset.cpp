@@ -1,0 +1,182 @@
+#include "level/tileset.h"
+
+#include <filesystem>
+
+#include "core/engine.h"
+#include "level/document_paths.h"
+#include "level/sheet.h"
+
+namespace eng::level {
+
+const Tile* Tileset::tile(int id) const {
+    auto it = tiles.find(id);
+    return it == tiles.end() ? nullptr : &it->second;
+}
+
+std::string Tileset::frameName(const Tile& t) const {
+    if (auto f = text(t.properties, "frame")) return *f;
+    return {};
+}
+
+namespace {
+
+void setImage(const std::string& basePath, const std::string& ref, std::string& image, bool& escapes) {
+    if (auto r = resolveReference(basePath, ref)) image = *r;
+    else escapes = true;
+}
+
+}  // namespace
+
+std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string& basePath) {
+    auto ts = std::make_shared<Tileset>();
+    ts->name = j.value("name", std::string());
+    ts->properties = parseProperties(j.value("properties", nlohmann::json::array()));
+    ts->sheet = text(ts->properties, "sheet").value_or("");
+    ts->alignment = j.value("objectalignment", std::string());
+    if (j.contains("tileoffset"))
+        ts->tileOffset = {j["tileoffset"].value("x", 0.0), j["tileoffset"].value("y", 0.0)};
+    ts->tileWidth = j.value("tilewidth", 0.0);
+    ts->tileHeight = j.value("tileheight", 0.0);
+    ts->tileCount = j.value("tilecount", 0);
+    if (j.contains("image") && j["image"].is_string() && !j["image"].get<std::string>().empty()) {
+        ts->imageRef = j["image"].get<std::string>();
+        setImage(basePath, ts->imageRef, ts->image, ts->imageEscapes);
+        ts->columns = j.value("columns", 0);
+        ts->margin = j.value("margin", 0);
+        ts->spacing = j.value("spacing", 0);
+        ts->imageWidth = j.value("imagewidth", 0.0);
+        ts->imageHeight = j.value("imageheight", 0.0);
+    }
+    for (const auto& tj : j.value("tiles", nlohmann::json::array())) {
+        Tile t;
+        t.id = tj.at("id").get<int>();
+        t.properties = parseProperties(tj.value("properties", nlohmann::json::array()));
+        t.className = tj.value("class", tj.value("type", std::string()));
+        if (tj.contains("image")) {
+            t.imageRef = tj["image"].get<std::string>();
+            setImage(basePath, t.imageRef, t.image, t.imageEscapes);
+            t.width = tj.value("imagewidth", 0.0);
+            t.height = tj.value("imageheight", 0.0);
+        } else {
+            t.width = ts->tileWidth;
+            t.height = ts->tileHeight;
+        }
+        if (tj.contains("objectgroup"))
+            for (const auto& o : tj["objectgroup"].value("objects", nlohmann::json::array()))
+                t.shapes.push_back({parseShape(o), parseProperties(o.value("properties", nlohmann::json::array()))});
+        for (const auto& f : tj.value("animation", nlohmann::json::array()))
+            t.animation.emplace_back(f.at("tileid").get<int>(), f.at("duration").get<double>());
+        ts->tiles[t.id] = std::move(t);
+    }
+    if (ts->isGrid())
+        for (int id = 0; id < ts->tileCount; ++id)
+            if (!ts->tiles.count(id)) {
+                // Tiles without an entry of their own in a tileset cut from one image.
+                Tile t;
+                t.id = id;
+                t.width = ts->tileWidth;
+                t.height = ts->tileHeight;
+                ts->tiles[id] = std::move(t);
+            }
+    return ts;
+}
+
+std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string& error) {
+    struct Cached {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const Tileset> tileset;
+    };
+    static std::map<std::string, Cached> cache;
+    const auto full = engine().files.resolveResource(path);
+    std::error_code ec;
+    if (!full || !std::filesystem::is_regular_file(*full, ec)) {
+        error = "missing tileset " + path;
+        return nullptr;
+    }
+    const auto time = std::filesystem::last_write_time(*full, ec);
+    const auto size = std::filesystem::file_size(*full, ec);
+    const std::string key = full->string();
+    if (auto it = cache.find(key); it != cache.end() && it->second.time == time && it->second.size == size)
+        return it->second.tileset;
+    const auto data = Files::readFile(*full);
+    if (!data) {
+        error = "cannot read tileset " + path;
+        return nullptr;
+    }
+    try {
+        const auto j = nlohmann::json::parse(*data);
+        if (!j.is_object() || j.value("type", std::string()) != "tileset") {
+            error = "tileset " + path + " is not a Tiled JSON tileset";
+            return nullptr;
+        }
+        auto ts = parseTileset(j, path);
+        ts->path = path;
+        cache[key] = Cached{time, size, ts};
+        return ts;
+    } catch (const nlohmann::json::exception& e) {
+        error = "malformed tileset " + path + " (" + e.what() + ")";
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const FrameSet> tilesetFrames(const Tileset& ts, std::string& error) {
+    if (!ts.sheet.empty()) {
+        const std::string module = sheetModuleName(ts.sheet);
+        auto m = findSheetModule(module);
+        if (!m) {
+            error = "no sprite-sheet module " + module;
+            return nullptr;
+        }
+        if (m->getFramesCount() <= 0) {
+            error = "sprite-sheet module " + module + " has no frames";
+            return nullptr;
+        }
+        auto image = resolveReference("", sheetImagePath(ts.sheet));
+        if (!image) {
+            error = "sheet path " + ts.sheet + " leads outside the resource root";
+            return nullptr;
+        }
+        return FrameSet::fromSheet(*m, *image);
+    }
+    auto set = std::make_shared<FrameSet>();
+    if (ts.isGrid()) {
+        const int cols = std::max(1, ts.columns);
+        const double iw = ts.imageWidth > 0 ? ts.imageWidth : 1, ih = ts.imageHeight > 0 ? ts.imageHeight : 1;
+        for (int id = 0; id < ts.tileCount; ++id) {
+            FrameSet::Frame f;
+            f.image = ts.image;
+            const double x = ts.margin + (id % cols) * (ts.tileWidth + ts.spacing);
+            const double y = ts.margin + (id / cols) * (ts.tileHeight + ts.spacing);
+            f.u0 = x / iw;
+            f.v0 = y / ih;
+            f.u1 = (x + ts.tileWidth) / iw;
+            f.v1 = (y + ts.tileHeight) / ih;
+            if (const Tile* t = ts.tile(id)) f.name = ts.frameName(*t);
+            set->frames.push_back(f);
+        }
+    } else {
+        for (const auto& [id, t] : ts.tiles) {
+            FrameSet::Frame f;
+            f.image = t.image;
+            f.name = ts.frameName(t);
+            set->frames.push_back(f);
+        }
+    }
+    for (std::size_t i = 0; i < set->frames.size(); ++i)
+        if (!set->frames[i].name.empty()) set->names.emplace(set->frames[i].name, static_cast<int>(i) + 1);
+    return set;
+}
+
+int tileFrameIndex(const Tileset& ts, const FrameSet& frames, const Tile& t) {
+    if (!ts.sheet.empty()) return frames.indexOf(ts.frameName(t)).value_or(0);
+    if (ts.isGrid()) return t.id >= 0 && t.id < static_cast<int>(frames.frames.size()) ? t.id + 1 : 0;
+    int index = 1;
+    for (const auto& [id, other] : ts.tiles) {
+        if (id == t.id) return index;
+        ++index;
+    }
+    return 0;
+}
+
+}  // namespace eng::level
