@@ -68,8 +68,8 @@ public:
     int execute() {
         Engine& e = engine();
         if (!opts_.script.empty() && !loadScript()) return kRunCannotStart;
-        SdlSession session(opts_.headless);
-        if (!session.ok()) return fail(session.error);
+        session_.emplace(opts_.headless);
+        if (!session_->ok()) return fail(session_->error);
         std::string error;
         if (opts_.headless) {
             target_ = VideoTarget::openOffscreen(opts_.windowWidth > 0 ? opts_.windowWidth : 640,
@@ -103,11 +103,8 @@ public:
             runWindow();
 
         writeReport();
-        // Release textures while their renderer is alive; the measurer goes with them.
-        player_.reset();
-        input_.reset();
-        renderer_.reset();
-        target_.reset();
+        // Textures go before their renderer, the renderer before the window, all of them
+        // before SDL (the members end in reverse order; the session was made first).
         if (g_requestedStatus > 0 && status_ == kRunOk) status_ = g_requestedStatus;
         return status_;
     }
@@ -228,6 +225,7 @@ private:
 
     const RunOptions& opts_;
     const RunHooks& hooks_;
+    std::optional<SdlSession> session_;  ///< first made, last ended
     ScreenshotSchedule shots_;
     std::vector<ScreenshotRecord> taken_;
     std::optional<Script> script_;
