@@ -9,6 +9,7 @@
 #include "audio/decoder.h"
 #include "audio/stream.h"
 #include "audio_support.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(Effect, ConvertsRateAndChannelsToTheDevice) {
 }
 
 TEST(Loading, AFileThatCannotBeDecodedGivesOneLineAndNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / "zub_audio_effect_test";
+    const auto dir = testing_support::processTempDir("zub_audio_effect_test");
     std::filesystem::create_directories(dir);
     writeFile(dir / "text.mp3", std::string(4000, 'x'));
     writeFile(dir / "empty.mp3", "");

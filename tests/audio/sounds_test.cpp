@@ -21,7 +21,7 @@ using zub::sounds;
 // the 6 s tone, "click" the short beep; the other files are absent.
 std::filesystem::path soundRoot() {
     static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / "zub_sounds_test" / "assets";
+        auto dir = processTempDir("zub_sounds_test") / "assets";
         std::filesystem::create_directories(dir / "sounds");
         const std::pair<const char*, const char*> files[] = {
             {"tone_6s.mp3", "MenuMusic.mp3"}, {"tone_6s.mp3", "Background.mp3"},

@@ -3,13 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "core/engine.h"
 
 namespace testing_support {
 
 inline std::filesystem::path sourceDir() { return ZUB_SOURCE_DIR; }
+
+/// A folder under the temporary directory that belongs to this test process alone, so
+/// tests that CTest runs side by side never share files.
+inline std::filesystem::path processTempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 class EngineTest : public ::testing::Test {
 protected:
