@@ -82,8 +82,11 @@ LoadResult Builder::run() {
     if (physics::World* w = options_.world) {
         for (const PendingBody& b : bodies_)
             if (Node* n = b.node.get()) w->addBody(*n, b.def);
-        for (auto& m : level_->movers_)
+        for (auto& m : level_->movers_) {
             if (Node* n = m->node.get()) m->body = w->bodyOf(*n);
+            // Steer the first step too, so the body keeps pace with its path from the start.
+            if (m->body.valid()) m->advance(kFrameMs);
+        }
     }
     level_->startFrameWork();
     result.root = Ref<Level>(level_);

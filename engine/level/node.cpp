@@ -60,6 +60,8 @@ Bounds Node::localBox() const {
     return b;
 }
 
+Bounds Node::contentBounds() const { return hasBox_ ? DisplayObject::contentBounds() : Group::contentBounds(); }
+
 void Node::layoutDrawing() {
     // The drawing is anchored at its centre, on the centre of the node's box.
     DisplayObject* d = drawing_.get();

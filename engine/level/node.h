@@ -62,6 +62,8 @@ public:
     void setWidth(double w) override;
     void setHeight(double h) override;
     Bounds localBox() const override;
+    /// The box in content coordinates (layers and the map: their content's extent).
+    Bounds contentBounds() const override;
 
     /// The drawn sprite, if the node draws one.
     Sprite* sprite() const { return sprite_.get(); }
