@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "SplashScreen.h"
+#include "bossRoom.h"
 #include "credits.h"
+#include "game.h"
 #include "levelselect.h"
 #include "mainMenu.h"
 #include "menu.h"
 #include "reload_game.h"
+#include "skyRoom.h"
 
 namespace zub {
 
@@ -25,6 +28,9 @@ void registerScenes(eng::SceneManager& scenes) {
     add<ChapterSelect>(scenes, "menu");
     add<LevelSelect>(scenes, "levelselect");
     add<ReloadGame>(scenes, "reload_game");
+    add<Game>(scenes, "game");
+    add<SkyRoom>(scenes, "skyRoom");
+    add<BossRoom>(scenes, "bossRoom");
 }
 
 }  // namespace zub
