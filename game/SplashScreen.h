@@ -2,11 +2,11 @@
 // 1500 ms after it has appeared, then a 1500 ms fade into the main menu. No buttons.
 #pragma once
 
-#include "core/scene.h"
+#include "app/game_scene.h"
 
 namespace zub {
 
-class SplashScreen : public eng::Scene {
+class SplashScreen : public GameScene {
 public:
     static constexpr double kShowMs = 1500;
     static constexpr double kFadeMs = 1500;

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scene.h"
 #include "core/button.h"
 #include "core/image.h"
-#include "core/scene.h"
 #include "core/scroll_view.h"
 
 namespace zub {
 
-class LevelSelect : public eng::Scene {
+class LevelSelect : public GameScene {
 public:
     /// One level of the grid, in the scroll view's content coordinates.
     struct Cell {

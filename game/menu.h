@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/game_scene.h"
 #include "core/button.h"
-#include "core/scene.h"
 
 namespace zub {
 
-class ChapterSelect : public eng::Scene {
+class ChapterSelect : public GameScene {
 public:
     static constexpr double kTapCheckMs = 2000;
     static constexpr int kTapsNeeded = 6;

@@ -4,11 +4,11 @@
 // restarted or following level is always built afresh.
 #pragma once
 
-#include "core/scene.h"
+#include "app/game_scene.h"
 
 namespace zub {
 
-class ReloadGame : public eng::Scene {
+class ReloadGame : public GameScene {
 public:
     static constexpr double kWaitMs = 500;
     static constexpr double kTextAboveBottom = 120;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scene.h"
 #include "classes/menu_sound_toggle.h"
 #include "core/button.h"
-#include "core/scene.h"
 
 namespace zub {
 
-class TitleScreen : public eng::Scene {
+class TitleScreen : public GameScene {
 public:
     void didShow(const eng::SceneParams&) override;
 

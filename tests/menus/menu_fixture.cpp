@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/scene_registry.h"
 #include "audio/player.h"
 #include "core/engine.h"
 #include "core/image.h"
@@ -11,12 +12,6 @@
 #include "core/shapes.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
-#include "SplashScreen.h"
-#include "credits.h"
-#include "levelselect.h"
-#include "mainMenu.h"
-#include "menu.h"
-#include "reload_game.h"
 
 namespace menus_testing {
 
@@ -71,17 +66,10 @@ MenuTest::MenuTest() {
     if (!mkdtemp(dir.data())) ADD_FAILURE() << "cannot make a documents folder";
     documents_ = dir;
     e().files.documentsDir = documents_;
-    zub::databox().call(nlohmann::json{{"isSoundOn", true}, {"isMusicOn", true}, {"isIntroShown", false},
-                                       {"isHelpShown", false}, {"isResume", false}, {"overscanValue", 0},
-                                       {"bestScore", 0}, {"M1", 0}});
+    zub::databox().call(zub::storeDefaults());
     eng::SceneManager& scenes = e().scenes();
     scenes.recycleOnSceneChange = true;
-    scenes.registerScene("SplashScreen", [] { return std::make_unique<zub::SplashScreen>(); });
-    scenes.registerScene("mainMenu", [] { return std::make_unique<zub::MainMenu>(); });
-    scenes.registerScene("credits", [] { return std::make_unique<zub::Credits>(); });
-    scenes.registerScene("menu", [] { return std::make_unique<zub::ChapterSelect>(); });
-    scenes.registerScene("levelselect", [] { return std::make_unique<zub::LevelSelect>(); });
-    scenes.registerScene("reload_game", [] { return std::make_unique<zub::ReloadGame>(); });
+    zub::registerScenes(scenes);
     scenes.registerScene("game", [this] { return std::make_unique<StandInGame>(gameEntries); });
 }
 
