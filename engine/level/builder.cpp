@@ -154,8 +154,10 @@ void Builder::checkImage(const std::string& image, const std::string& ref, bool 
         problem(node, "image path " + ref + " leads outside the resource root");
         return;
     }
+    // Each picture is looked for, and reported, once per document.
     auto [it, fresh] = imageChecked_.emplace(image, true);
-    if (fresh) it->second = !image.empty() && engine().files.resourceExists(image);
+    if (!fresh) return;
+    it->second = !image.empty() && engine().files.resourceExists(image);
     if (!it->second) problem(node, "missing image " + (image.empty() ? ref : image));
 }
 

@@ -220,17 +220,21 @@ void WorldState::followBodies() {
             continue;
         }
         if (s.type == BodyType::Static || !s.body->IsAwake()) continue;
-        const b2Vec2 p = s.body->GetPosition();
-        const float a = s.body->GetAngle();
-        if (p.x != s.lastMetres.x) obj->x = double(p.x) * scale;
-        if (p.y != s.lastMetres.y) obj->y = double(p.y) * scale;
-        if (a != s.lastAngle) obj->rotation = double(a) * kDegrees;
-        s.lastX = obj->x;
-        s.lastY = obj->y;
-        s.lastRotation = obj->rotation;
-        s.lastMetres = p;
-        s.lastAngle = a;
+        follow(s, *obj);
     }
+}
+
+void WorldState::follow(BodySlot& s, DisplayObject& obj) {
+    const b2Vec2 p = s.body->GetPosition();
+    const float a = s.body->GetAngle();
+    if (p.x != s.lastMetres.x) obj.x = double(p.x) * scale;
+    if (p.y != s.lastMetres.y) obj.y = double(p.y) * scale;
+    if (a != s.lastAngle) obj.rotation = double(a) * kDegrees;
+    s.lastX = obj.x;
+    s.lastY = obj.y;
+    s.lastRotation = obj.rotation;
+    s.lastMetres = p;
+    s.lastAngle = a;
 }
 
 void WorldState::step(double ms) {
@@ -275,6 +279,10 @@ void WorldState::PreSolve(b2Contact* contact, const b2Manifold*) {
     b2Vec2 sum(0, 0);
     for (int k = 0; k < n; ++k) sum += wm.points[k];
     const Vec2 point = n > 0 ? toUnits((1.0f / float(n)) * sum) : Vec2{};
+    // Listeners read the objects where the bodies touch: a contact found by continuous
+    // collision comes with the body moved to the time of impact, ahead of its last step.
+    for (BodySlot* s : {a, b})
+        if (s->type != BodyType::Static && s->body) follow(*s, *s->object.get());
     Contact c(contact);
     dispatch(ia, ib, c, point);
     if (takesPart(&bodies[ia]) && takesPart(&bodies[ib])) dispatch(ib, ia, c, point);

@@ -116,6 +116,8 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void syncFromObjects();
     void applyPulses(float dt);
     void followBodies();
+    /// Puts a moving body's object where the body is now (also in the middle of a step).
+    void follow(BodySlot& s, DisplayObject& obj);
     void runDeferred();
 
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
