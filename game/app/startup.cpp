@@ -7,6 +7,7 @@
 #include "app/scene_registry.h"
 #include "core/engine.h"
 #include "libs/controller.h"
+#include "libs/pad_play.h"
 #include "libs/databox.h"
 #include "libs/overscan.h"
 #include "libs/relayout.h"
@@ -86,8 +87,10 @@ void startup(const StartupOptions& options) {
     if (e.device.platform == "Android" || e.device.platform == "WinPhone")
         state.backKeyListener = e.key.add([](const eng::KeyEvent& ev) { return handleBackKey(ev); });
 
-    // 4. Controller navigation: loading the module activates it.
+    // 4. Controller navigation: loading the module activates it. Keyboard and gamepad
+    // play of the levels comes with it.
     controller();
+    padPlay();
 
     // 5. The store with its defaults.
     Databox& box = databox();

@@ -1,0 +1,55 @@
+// Playing a level with keys or a gamepad: the same touch path as a finger.
+#include "libs/controller.h"
+#include "libs/pad_play.h"
+#include "play/play_fixture.h"
+
+namespace play_testing {
+namespace {
+
+class PadPlayTest : public PlayTest {
+protected:
+    void key(const std::string& name, const std::string& phase) {
+        e().dispatchKey(eng::KeyEvent{name, phase, keyboard});
+    }
+    eng::DevicePtr keyboard = std::make_shared<eng::InputDevice>(eng::InputDevice{"keyboard", "kb", 1, true});
+};
+
+TEST_F(PadPlayTest, HoldAimAndReleaseLaunchesLikeADrag) {
+    zub::controller();
+    zub::padPlay();
+    enterLevel("M", 1);
+    settle();
+    const std::size_t before = play().pushes.size();
+    key("space", "down");
+    EXPECT_TRUE(zub::padPlay().isAiming());
+    EXPECT_TRUE(play().state.isLaunched);  // Zub took the touch: aiming
+    key("up", "down");
+    frames(10);  // the aim point climbs 9 units a frame above its start 200 over Zub
+    key("up", "up");
+    key("right", "down");
+    frames(5);
+    key("right", "up");
+    key("space", "up");
+    EXPECT_FALSE(zub::padPlay().isAiming());
+    ASSERT_EQ(play().pushes.size(), before + 1);
+    EXPECT_EQ(play().pushes.back(), (zub::Push{zub::Push::Kind::Force, 45, -290}));
+    // In flight Zub cannot be grabbed again.
+    key("space", "down");
+    EXPECT_FALSE(zub::padPlay().isAiming());
+    key("space", "up");
+}
+
+TEST_F(PadPlayTest, EscapePressesPauseAndThePanelTakesTheKeys) {
+    zub::controller();
+    zub::padPlay();
+    enterLevel("M", 1);
+    settle();
+    key("escape", "down");
+    EXPECT_TRUE(play().state.waitingForResume);
+    EXPECT_FALSE(zub::controller().visualButtons.empty());  // the pause panel's buttons
+    key("space", "down");
+    EXPECT_FALSE(zub::padPlay().isAiming());  // the keys now drive the panel, not Zub
+}
+
+}  // namespace
+}  // namespace play_testing
