@@ -17,9 +17,13 @@ namespace {
 
 using eng::physics::PreCollisionEvent;
 
-bool isBoostArrow(const std::string& name) {
-    return name == "CastleBoostArrow" || name == "CastleBoostArrow1" || name == "CastleBoostArrow2" ||
-           name == "CastleBoostArrow3";
+/// 0 to 3 for the four boost arrows, -1 for any other name.
+int boostArrowIndex(const std::string& name) {
+    static const char* const kArrows[] = {"CastleBoostArrow", "CastleBoostArrow1", "CastleBoostArrow2",
+                                          "CastleBoostArrow3"};
+    for (int i = 0; i < 4; ++i)
+        if (name == kArrows[i]) return i;
+    return -1;
 }
 
 /// 1 or 2 for "portalEntry1" / "portalEntry2", else 0.
@@ -76,7 +80,7 @@ void PlayScene::preCollision(PreCollisionEvent& e) {
     // C9
     if (name == "gateway" && !state.isLevelOver) return handOver(e);
     // C10
-    if (isBoostArrow(name)) return boostArrow(e, *other);
+    if (boostArrowIndex(name) >= 0) return boostArrow(e, *other);
     // C11
     if (tag == "GOAL" && !state.isLevelOver) return goal(e);
 }
@@ -129,12 +133,18 @@ void PlayScene::boostArrow(PreCollisionEvent& e, eng::level::Node& arrow) {
     const double r = arrow.rotation;
     const double a = angleBetween(arrow.x, arrow.y, z.x, z.y);
     const double d = std::abs(a - r);
+    // The physics world may ask about one contact more than once in a step (its continuous
+    // collision pass): the contact is decided each time, the impulse given once per step.
+    const std::int64_t frame = eng::engine().clock.frame();
+    std::int64_t& last = arrowBoostFrame_[static_cast<std::size_t>(boostArrowIndex(arrow.uniqueName()))];
+    const bool again = last == frame;
+    last = frame;
     if (d < 90 || d > 270) {
         // C10a: Zub comes from the side the arrow faces: pulled toward the arrow.
         pass(e);
-        applyImpulse(arrow.x - z.x, arrow.y - z.y);
+        if (!again) applyImpulse(arrow.x - z.x, arrow.y - z.y);
         if (rules_.arrowsBecomeSensors) makeSensor(e);
-    } else {
+    } else if (!again) {
         // C10b
         const double rad = r * eng::kPi / 180.0;
         applyImpulse(-50 * std::sin(rad), 50 * std::cos(rad));

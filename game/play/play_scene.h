@@ -10,6 +10,8 @@
 // is a fresh instance with a fresh physics world.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +220,7 @@ private:
     std::shared_ptr<FrameListener> follower_;
     eng::ListenerId preCollisionId_ = 0;
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
+    std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };
 
 }  // namespace zub

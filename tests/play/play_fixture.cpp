@@ -117,6 +117,17 @@ void PlayTest::dragZubTo(double x, double y) {
     t.dispatch({eng::Phase::Ended, to.x, to.y});
 }
 
+void PlayTest::touchNode(const std::string& name, double dx, double dy) {
+    zub::PlayScene& s = play();
+    const NodeRef target = node(name);
+    if (!target || !s.zub) return;
+    if (s.zubFields.tempJoint || !s.world().bodyOf(*s.zub) || !s.state.isLaunched) {
+        dragZubTo(s.zub->x, s.zub->y - 1);
+    }
+    placeZub(target->x + dx, target->y + dy);
+    frames(1);
+}
+
 bool PlayTest::consoleHas(const std::string& line) const { return consoleCount(line) > 0; }
 
 int PlayTest::consoleCount(const std::string& line) const {

@@ -49,6 +49,10 @@ protected:
     void placeZub(double x, double y);
     /// A drag that begins on Zub and ends at (x, y) in the level's frame, in a few moves.
     void dragZubTo(double x, double y);
+    /// Makes sure Zub flies (a tiny launch when it rests or has no body), puts it at the
+    /// node's reference point plus (dx, dy) and runs one frame, so that the step's contact
+    /// sees Zub exactly there.
+    void touchNode(const std::string& name, double dx = 0, double dy = 0);
     /// A point of the level's frame in content coordinates.
     eng::Vec2 toContent(double x, double y);
     /// The line a perched Zub stands above: the perch's y - height.
