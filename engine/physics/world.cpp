@@ -180,11 +180,11 @@ void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
     s.lastAngle = s.body->GetAngle();
 }
 
-void WorldState::syncFromObjects() {
+void WorldState::prepareStep(float dt) {
     for (std::uint32_t i = 0; i < bodies.size(); ++i) {
         BodySlot& s = bodies[i];
         if (!s.active || !s.body) continue;
-        DisplayObject* obj = s.object.get();
+        DisplayObject* obj = liveObject(s);
         if (!obj) {
             destroyBody(i);
             continue;
@@ -195,32 +195,25 @@ void WorldState::syncFromObjects() {
             s.body->SetAwake(true);
             remember(s, *obj);
         }
-    }
-}
-
-void WorldState::applyPulses(float dt) {
-    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
-        BodySlot& s = bodies[i];
-        if (!s.active || !s.body) continue;
-        if (s.pulse.x == 0 && s.pulse.y == 0 && s.pulseAngular == 0) continue;
-        s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
-        s.body->ApplyTorque(s.pulseAngular / dt, true);
-        s.pulse.SetZero();
-        s.pulseAngular = 0;
+        if (s.pulse.x != 0 || s.pulse.y != 0 || s.pulseAngular != 0) {
+            s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
+            s.body->ApplyTorque(s.pulseAngular / dt, true);
+            s.pulse.SetZero();
+            s.pulseAngular = 0;
+        }
     }
 }
 
 void WorldState::followBodies() {
     for (std::uint32_t i = 0; i < bodies.size(); ++i) {
         BodySlot& s = bodies[i];
-        if (!s.active || !s.body) continue;
-        DisplayObject* obj = s.object.get();
+        if (!s.active || !s.body || s.type == BodyType::Static) continue;
+        DisplayObject* obj = liveObject(s);
         if (!obj) {
             destroyBody(i);
             continue;
         }
-        if (s.type == BodyType::Static || !s.body->IsAwake()) continue;
-        follow(s, *obj);
+        if (s.body->IsAwake()) follow(s, *obj);
     }
 }
 
@@ -241,15 +234,26 @@ void WorldState::step(double ms) {
     if (ms <= 0) return;
     auto keep = shared_from_this();  // a listener may destroy the World
     const float dt = static_cast<float>(ms / 1000.0);
-    syncFromObjects();
-    applyPulses(dt);
+    prepareStep(dt);
     locked = true;
     world->Step(dt, kVelocityIterations, kPositionIterations);
     locked = false;
     runDeferred();
     followBodies();
-    if (dispatching == 0)
-        std::erase_if(listeners, [](const ListenerEntry& e) { return !e.alive || !e.object; });
+    // Listeners of removed objects are dropped now and then, and at once after a removal.
+    if (dispatching == 0 && (listenersDirty || ++stepCount % 64 == 0)) compactListeners();
+}
+
+void WorldState::compactListeners() {
+    listenersDirty = false;
+    for (auto it = listeners.begin(); it != listeners.end();) {
+        std::erase_if(it->second, [&](const ListenerEntry& e) {
+            const bool gone = !e.alive || !e.object;
+            if (gone) listenerOwner.erase(e.id);
+            return gone;
+        });
+        it = it->second.empty() ? listeners.erase(it) : std::next(it);
+    }
 }
 
 BodySlot* WorldState::slotOfFixture(b2Fixture* f) {
@@ -291,15 +295,19 @@ void WorldState::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 void WorldState::dispatch(std::uint32_t self, std::uint32_t other, Contact& contact, Vec2 point) {
     const DisplayObject* selfPtr = bodies[self].objectPtr;
-    const std::size_t n = listeners.size();
+    auto found = listeners.find(selfPtr);
+    if (found == listeners.end()) return;
     ++dispatching;
+    // Listeners added during the walk wait for the next contact; the vector may grow, so
+    // entries are reached by index and each callback is copied before it runs.
+    const std::size_t n = found->second.size();
     for (std::size_t k = 0; k < n; ++k) {
-        if (!listeners[k].alive || listeners[k].objectPtr != selfPtr) continue;
-        if (listeners[k].object.get() != selfPtr) continue;
+        auto& list = listeners[selfPtr];
+        if (!list[k].alive || list[k].object.get() != selfPtr) continue;
         if (!takesPart(&bodies[self]) || !takesPart(&bodies[other])) break;
         PreCollisionEvent e{bodies[self].object, bodies[other].object, handle(self), handle(other), contact, point.x,
                             point.y};
-        PreCollisionListener fn = listeners[k].fn;  // the listener may add listeners
+        PreCollisionListener fn = list[k].fn;
         fn(e);
     }
     --dispatching;
@@ -417,18 +425,32 @@ ListenerId World::addPreCollisionListener(DisplayObject& obj, PreCollisionListen
     e.object = obj.ref();
     e.objectPtr = &obj;
     e.fn = std::move(fn);
-    s.listeners.push_back(std::move(e));
-    return s.listeners.back().id;
+    const ListenerId id = e.id;
+    auto& list = s.listeners[&obj];
+    // A listener left by an earlier object at the same address is dropped here.
+    std::erase_if(list, [&](const ListenerEntry& old) {
+        const bool stale = old.object.get() != &obj;
+        if (stale && s.dispatching == 0) s.listenerOwner.erase(old.id);
+        return stale && s.dispatching == 0;
+    });
+    list.push_back(std::move(e));
+    s.listenerOwner[id] = &obj;
+    return id;
 }
 
 void World::removePreCollisionListener(ListenerId id) {
-    for (auto& e : state_->listeners)
+    auto owner = state_->listenerOwner.find(id);
+    if (owner == state_->listenerOwner.end()) return;
+    for (auto& e : state_->listeners[owner->second])
         if (e.id == id) e.alive = false;
+    state_->listenersDirty = true;
 }
 
 void World::removePreCollisionListeners(const DisplayObject& obj) {
-    for (auto& e : state_->listeners)
-        if (e.objectPtr == &obj) e.alive = false;
+    auto it = state_->listeners.find(&obj);
+    if (it == state_->listeners.end()) return;
+    for (auto& e : it->second) e.alive = false;
+    state_->listenersDirty = true;
 }
 
 std::size_t World::bodyCount() const {

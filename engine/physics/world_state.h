@@ -83,7 +83,18 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     SlotPool<BodySlot> bodies;
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
     SlotPool<JointSlot> joints;
-    std::vector<ListenerEntry> listeners;
+    /// Pre-collision listeners by the object they belong to.
+    std::unordered_map<const DisplayObject*, std::vector<ListenerEntry>> listeners;
+    std::unordered_map<ListenerId, const DisplayObject*> listenerOwner;
+    void compactListeners();
+    bool listenersDirty = false;
+    std::uint32_t stepCount = 0;
+    /// The slot's object while it exists and is not removed (cheaper than locking the Ref).
+    static DisplayObject* liveObject(const BodySlot& s) {
+        if (!s.objectPtr || s.object.weak().expired()) return nullptr;
+        auto* o = const_cast<DisplayObject*>(s.objectPtr);
+        return o->isRemoved() ? nullptr : o;
+    }
     ListenerId nextListener = 1;
     int dispatching = 0;
     std::vector<std::function<void()>> deferred;
@@ -113,8 +124,9 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void detachFromEngine();
 
     void step(double ms);
-    void syncFromObjects();
-    void applyPulses(float dt);
+    /// Before a step: bodies of removed objects go, moved objects move their bodies, and
+    /// one-step forces are applied.
+    void prepareStep(float dt);
     void followBodies();
     /// Puts a moving body's object where the body is now (also in the middle of a step).
     void follow(BodySlot& s, DisplayObject& obj);
