@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "classes/menu_navigation.h"
+#include "classes/screen_buttons.h"
+#include "app/context.h"
+#include "libs/controller.h"
 #include "core/engine.h"
 #include "libs/award_times.h"
 #include "libs/databox.h"
@@ -36,14 +39,18 @@ void LevelSelect::create(const eng::SceneParams&) {
     eng::newImage(g, "Backgrounds/ChapterSelect.png", 320, 480, 640, 1386);
 
     // The content is 1136 tall, or taller when the grid reaches further down: the rows of
-    // a 24-level chapter end below 1136, and its last row must still scroll into view.
+    // a 24-level chapter end below 1136, and its last row, stars included, must still
+    // scroll into sight. The view reaches 200 below the 640 x 960 area, so the content is
+    // lengthened until the bottom margin's limit lets the last stars rise onto it.
     const int levels = static_cast<int>(awardTimes.size());
     const double gridBottom = cellPosition(levels).y + kStarBelow + kStarSize / 2;
+    const double viewBelowArea = (660 + 1000 / 2) - eng::Screen::kContentHeight;  // 200
+    const double lengthen = std::max(0.0, viewBelowArea - 140);  // the margin covers 140 of it
     eng::ScrollViewDef def;
     def.width = 640;
     def.height = 1000;
     def.scrollWidth = 640;
-    def.scrollHeight = std::max(kContentHeight, gridBottom);
+    def.scrollHeight = std::max(kContentHeight, gridBottom + lengthen);
     def.topPadding = 40;
     def.bottomPadding = 140;
     def.maskFile = "images/mask.png";
@@ -100,6 +107,36 @@ std::vector<eng::Ref<eng::Button>> LevelSelect::buttons() const {
     for (const Cell& c : cells_) list.push_back(c.button);
     list.push_back(back_);
     return list;
+}
+
+void LevelSelect::didShow(const eng::SceneParams&) {
+    // Locked levels are disabled, so the keys walk the open levels in grid order, then back.
+    registerScreenButtons(buttons());
+    follower_ = eachframe().add([this] { followSelection(); });
+}
+
+void LevelSelect::followSelection() {
+    eng::Button* selected = controller().activeVisualButton.get();
+    eng::ScrollView* view = grid_.get();
+    if (!selected || !view || selected->parent() != &view->content()) return;
+    // The button and the stars beneath it, within the part of the view that is on screen.
+    const eng::Screen& screen = eng::engine().screen;
+    const eng::Vec2 top = view->contentToLocal(0, screen.origin().y);
+    const eng::Vec2 bottom = view->contentToLocal(0, screen.origin().y + screen.visibleHeight());
+    view->scrollToShow(selected->y - selected->height() / 2, selected->y + 70 + 16, top.y, bottom.y);
+}
+
+void LevelSelect::willHide() {
+    releaseScreenButtons();
+    stopFollowing();
+}
+
+void LevelSelect::destroy() { stopFollowing(); }
+
+void LevelSelect::stopFollowing() {
+    // At shutdown the shared modules may already be gone.
+    if (follower_ && hasContext()) eachframe().remove(follower_);
+    follower_.reset();
 }
 
 }  // namespace zub

@@ -11,6 +11,7 @@
 #include "core/button.h"
 #include "core/image.h"
 #include "core/scroll_view.h"
+#include "libs/eachframe.h"
 
 namespace zub {
 
@@ -30,6 +31,9 @@ public:
     static std::string chapterIcon(const std::string& code);
 
     void create(const eng::SceneParams&) override;
+    void didShow(const eng::SceneParams&) override;
+    void willHide() override;
+    void destroy() override;
 
     const std::string& chapter() const { return chapter_; }
     const std::vector<Cell>& cells() const { return cells_; }
@@ -40,6 +44,10 @@ public:
 
 private:
     void addLevel(int n, int awardTime);
+    /// Scrolls the grid so that the level the controller has selected is in sight.
+    void followSelection();
+    void stopFollowing();
+    std::shared_ptr<FrameListener> follower_;
 
     std::string chapter_;
     std::vector<Cell> cells_;

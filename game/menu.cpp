@@ -3,6 +3,7 @@
 #include <string>
 
 #include "classes/menu_navigation.h"
+#include "classes/screen_buttons.h"
 #include "core/engine.h"
 #include "core/image.h"
 #include "libs/databox.h"
@@ -71,6 +72,9 @@ void ChapterSelect::didShow(const eng::SceneParams&) {
     scenes.removeScene("mainMenu");
     scenes.removeScene("levelselect");
     scenes.removeScene("game");
+    registerScreenButtons(buttons_);
 }
+
+void ChapterSelect::willHide() { releaseScreenButtons(); }
 
 }  // namespace zub

@@ -24,6 +24,7 @@ public:
 
     void create(const eng::SceneParams&) override;
     void didShow(const eng::SceneParams&) override;
+    void willHide() override;
 
     /// Taps of the coming-soon button counted since the last check cleared them.
     int tapCount() const { return *taps_; }

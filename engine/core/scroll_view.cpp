@@ -36,7 +36,12 @@ double ScrollView::scrollY() const { return content_->y - maxY(); }
 void ScrollView::scrollToY(double y) { content_->y = std::clamp(maxY() + y, minY(), maxY()); }
 
 void ScrollView::scrollToShow(double top, double bottom) {
-    const double viewTop = -def_.height / 2, viewBottom = def_.height / 2;
+    scrollToShow(top, bottom, -def_.height / 2, def_.height / 2);
+}
+
+void ScrollView::scrollToShow(double top, double bottom, double bandTop, double bandBottom) {
+    const double viewTop = std::max(-def_.height / 2, bandTop);
+    const double viewBottom = std::min(def_.height / 2, bandBottom);
     const double shownTop = content_->y + top, shownBottom = content_->y + bottom;
     if (shownTop < viewTop) content_->y += viewTop - shownTop;
     else if (shownBottom > viewBottom) content_->y -= shownBottom - viewBottom;

@@ -32,6 +32,9 @@ public:
     void scrollToY(double y);
     /// Scrolls the least amount so that content rectangle [top, bottom] is in view.
     void scrollToShow(double top, double bottom);
+    /// The same within a band of the view (own coordinates: 0 is the view's centre), for a
+    /// view that reaches beyond the screen.
+    void scrollToShow(double top, double bottom, double bandTop, double bandBottom);
     /// Takes over a touch that began on a child (a drag that became a scroll).
     void takeFocus(const TouchEvent& e);
     const ScrollViewDef& def() const { return def_; }

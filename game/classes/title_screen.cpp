@@ -1,6 +1,7 @@
 #include "classes/title_screen.h"
 
 #include "classes/menu_navigation.h"
+#include "classes/screen_buttons.h"
 #include "core/engine.h"
 #include "core/image.h"
 #include "libs/databox.h"
@@ -44,7 +45,10 @@ void TitleScreen::didShow(const eng::SceneParams&) {
     scenes.removeScene("menu");
     // The sound manager keeps the menu music going when it already plays.
     if (databox().getBool("isSoundOn")) sounds().playStream("menu_music");
+    registerScreenButtons(buttons());
 }
+
+void TitleScreen::willHide() { releaseScreenButtons(); }
 
 std::vector<eng::Ref<eng::Button>> TitleScreen::buttons() const {
     return {play_, corner_, toggle_->onButton(), toggle_->offButton()};

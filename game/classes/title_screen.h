@@ -19,6 +19,7 @@ namespace zub {
 class TitleScreen : public GameScene {
 public:
     void didShow(const eng::SceneParams&) override;
+    void willHide() override;
 
     /// The screen's buttons in drawing order (play, corner button, sound on, sound off).
     std::vector<eng::Ref<eng::Button>> buttons() const;
