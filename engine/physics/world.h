@@ -11,7 +11,8 @@
 // stops stepping and destroys every body and joint. One step does, in order:
 //   1. bodies whose display objects are gone are destroyed (with their joints); bodies
 //      whose objects were moved or turned by code are moved to them;
-//   2. the Box2D step (pre-collision listeners run here);
+//   2. the Box2D step (pre-collision listeners run here, with both moving objects put
+//      where their bodies touch);
 //   3. everything queued by the listeners is applied, in call order;
 //   4. each moving body's display object takes the body's position and rotation.
 // A removed display object is never touched by the world again.
