@@ -81,6 +81,7 @@ void Body::applyForce(double fx, double fy, double atX, double atY) {
     if (!r || queued(r, [self = *this, fx, fy, atX, atY]() mutable { self.applyForce(fx, fy, atX, atY); })) return;
     b2Body* b = r.body();
     if (!b) return;
+    r.world->pullFromObject(*r.slot);
     // A one-step force delivers its pulse of momentum during the coming step.
     const b2Vec2 j(float(fx * r.world->forcePulse), float(fy * r.world->forcePulse));
     const b2Vec2 arm = r.world->toMetres(atX, atY) - b->GetWorldCenter();
@@ -100,6 +101,7 @@ void Body::applyLinearImpulse(double ix, double iy, double atX, double atY) {
     if (!r || queued(r, [self = *this, ix, iy, atX, atY]() mutable { self.applyLinearImpulse(ix, iy, atX, atY); })) return;
     b2Body* b = r.body();
     if (!b) return;
+    r.world->pullFromObject(*r.slot);
     const b2Vec2 j(float(ix * r.world->impulseUnit), float(iy * r.world->impulseUnit));
     b->ApplyLinearImpulse(j, r.world->toMetres(atX, atY), true);
 }
@@ -212,12 +214,16 @@ double Body::mass() const {
 
 Vec2 Body::position() const {
     auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? r.world->toUnits(r.body()->GetPosition()) : Vec2{};
+    if (!r || !r.body()) return {};
+    r.world->pullFromObject(*r.slot);
+    return r.world->toUnits(r.body()->GetPosition());
 }
 
 double Body::rotation() const {
     auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? double(r.body()->GetAngle()) * kDegrees : 0;
+    if (!r || !r.body()) return 0;
+    r.world->pullFromObject(*r.slot);
+    return double(r.body()->GetAngle()) * kDegrees;
 }
 
 // ---- Joint ------------------------------------------------------------------------------

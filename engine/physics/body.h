@@ -72,7 +72,9 @@ public:
     void setFixedRotation(bool fixed);
     /// Kilograms (from densities in kg/m^2 and areas in square metres).
     double mass() const;
-    /// The body's origin in world coordinates and its rotation in degrees.
+    /// The body's origin in world coordinates and its rotation in degrees. A body whose
+    /// object code has moved since the last step is moved there first (so are the bodies
+    /// of a new weld joint and a body given a force or an impulse).
     Vec2 position() const;
     double rotation() const;
 

@@ -180,6 +180,16 @@ void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
     s.lastAngle = s.body->GetAngle();
 }
 
+void WorldState::pullFromObject(BodySlot& s) {
+    DisplayObject* obj = liveObject(s);
+    if (!obj || !s.body || locked) return;
+    if (obj->x == s.lastX && obj->y == s.lastY && obj->rotation == s.lastRotation) return;
+    // Code moved or turned the object: the body jumps there, keeping its velocity.
+    s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
+    s.body->SetAwake(true);
+    remember(s, *obj);
+}
+
 void WorldState::prepareStep(float dt) {
     for (std::uint32_t i = 0; i < bodies.size(); ++i) {
         BodySlot& s = bodies[i];
@@ -189,12 +199,7 @@ void WorldState::prepareStep(float dt) {
             destroyBody(i);
             continue;
         }
-        if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) {
-            // Code moved or turned the object: the body jumps there.
-            s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
-            s.body->SetAwake(true);
-            remember(s, *obj);
-        }
+        pullFromObject(s);
         if (s.pulse.x != 0 || s.pulse.y != 0 || s.pulseAngular != 0) {
             s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
             s.body->ApplyTorque(s.pulseAngular / dt, true);
@@ -409,6 +414,9 @@ Joint World::newWeldJoint(DisplayObject& a, DisplayObject& b, double x, double y
             st->joints.release(j);
             return;
         }
+        // The weld holds the bodies where their objects are now.
+        st->pullFromObject(*sa);
+        st->pullFromObject(*sb);
         b2WeldJointDef jd;
         jd.Initialize(sa->body, sb->body, st->toMetres(x, y));
         jd.userData.pointer = static_cast<uintptr_t>(j) + 1;

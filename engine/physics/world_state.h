@@ -106,6 +106,10 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     long findBody(const DisplayObject& obj) const;
 
     // Conversions between world coordinates (content units) and metres.
+    /// Moves a body to its object when code has moved or turned the object since the
+    /// last step (done for all bodies before each step, and at once before a joint or a
+    /// push needs the body's place). Not while the world is stepping.
+    void pullFromObject(BodySlot& s);
     /// Records the object's pose as the body's.
     void remember(BodySlot& s, const DisplayObject& obj);
     b2Vec2 toMetres(double x, double y) const { return b2Vec2(float(x / scale), float(y / scale)); }

@@ -287,3 +287,23 @@ TEST_F(WorldTest, TheSameInputsGiveTheSamePositions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldTest, AWeldMadeRightAfterCodeMovesAnObjectHoldsItWhereItWasPut) {
+    auto perch = staticBox(320, 600, 200, 20);
+    auto z = zub(100, 100);
+    frames(10);  // falling
+    // Perching: Zub is placed on the perch and welded there at once, in the same frame.
+    z->x = 330;
+    z->y = 590 - 30;
+    z->rotation = 0;
+    auto weld = world.newWeldJoint(*z, *perch, z->x, z->y);
+    ASSERT_TRUE(weld.valid());
+    EXPECT_NEAR(world.bodyOf(*z).position().y, 560, 1e-3);
+    frames(60);
+    EXPECT_NEAR(z->x, 330, 0.5);
+    EXPECT_NEAR(z->y, 560, 0.5);
+}
+
+}  // namespace
