@@ -5,6 +5,7 @@
 #include "app/context.h"
 #include "app/game_scene.h"
 #include "app/scene_registry.h"
+#include "Published/sheet_modules.h"
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/pad_play.h"
@@ -82,6 +83,8 @@ void startup(const StartupOptions& options) {
     registerScenes(scenes);
     scenes.recycleOnSceneChange = true;
     scenes.variables["levelCount"] = kLevelCount;
+    // The level documents draw their sprites from the sheets; their modules go first.
+    Published::registerSheetModules();
 
     // 3. Back key, on the platforms that have one.
     if (e.device.platform == "Android" || e.device.platform == "WinPhone")
