@@ -1,0 +1,1 @@
+"""Level description language and the Tiled writer (see kit.py)."""

@@ -1,0 +1,340 @@
+"""The description language of the levels: a Level and the elements of the game.
+
+Coordinates are content units on the 640 x 960 stage, y growing downward.
+Perches are given by their middle x and their perch line `top` (the surface
+Zub stands on); everything else by its centre. Each element becomes the Tiled
+objects the game's contract asks for (names, tags, bodies, animations), so a
+description only says what is where:
+
+    L = Level("M1", jumps=3)
+    start = L.hill(110, 860)
+    L.zub_on(start)
+    L.key(520, 700)
+    L.save()
+
+How perches are made: the perch itself is an invisible rectangle that carries
+the name, the tag and the body, with its top on the drawn surface; its picture
+is a separate tile object without a body, named after it ("hill1Art"). The
+body stands off the perch line as the contact rules need: 4 units above it for
+ground and posts (a falling Zub meets the rule while its centre is still more
+than 30, or 28, units above the line) and 2 units below it for blue platforms
+(Zub settles onto the line); docs/levels.md explains the convention.
+"""
+
+import os
+
+from . import animations, frames
+from .tiled import Layer, Map, Obj, Tileset, write_json
+
+GROUND_OFFSET = -4   # body above the perch line: ground and posts
+BLUE_OFFSET = 2      # body below the perch line: blue platforms
+PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
+ZUB_RADIUS = 29
+STAGE_W, STAGE_H = 640, 960
+# The background picture is 640 x 1386 with the stage from y = 213 to 1173.
+BACKGROUND = "Backgrounds/MysticForest.png"
+BACKGROUND_TOP = -213
+
+# The visible surface of each perch picture: (offset of the surface below the
+# picture's top, (left, right) walkable margins) in picture units.
+PERCH_ART = {
+    "MFhill": (8, (12, 12)),
+    "MFhill2": (10, (14, 14)),
+    "MFFloatingPlatform": (5, (8, 8)),
+    "MFtreeTop": (20, (26, 26)),
+    "MFTreeTopCrop": (4, (24, 24)),
+    "MFleftTreeBranch": (8, (2, 8)),
+    "MFRightTreeBranch": (8, (8, 2)),
+    "CastleWoodenPost": (0, (0, 0)),
+    "MFtreeTrunk": (0, (2, 2)),
+}
+
+
+class Level:
+    """One level or room document. `kind` is "level", "sky" or "boss"."""
+
+    def __init__(self, code, kind="level", jumps=0, gravity=None, background=True):
+        self.code, self.kind, self.jumps = code, kind, jumps
+        self.map = Map([Tileset(os.path.join(frames.PUBLISHED, "MysticForest.tsj")),
+                        Tileset(os.path.join(frames.PUBLISHED, "MegaRing.tsj")),
+                        Tileset(os.path.join(frames.PUBLISHED, animations.NAME + ".tsj"))],
+                       properties=({"gravityX": gravity[0], "gravityY": gravity[1]} if gravity else None))
+        if background:
+            self.map.image_layer("background", "../" + BACKGROUND, (0, BACKGROUND_TOP))
+        self.scenery = self.map.layer("scenery")
+        self.play = self.map.layer("play")
+        self.monsters = self.map.layer("monsters")
+        self.hud = self.map.layer("hud")
+        self.orb_box = None
+        self.counts = {}
+        self.zub_at = None
+        self.names = set()
+
+    # ---- naming ----
+    def _name(self, stem, name=None):
+        if name is None:
+            self.counts[stem] = self.counts.get(stem, 0) + 1
+            name = "%s%d" % (stem, self.counts[stem])
+        if name in self.names:
+            raise ValueError("%s: two nodes named %s" % (self.code, name))
+        self.names.add(name)
+        return name
+
+    def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None, **props):
+        fw, fh = frames.size(frame)
+        w = fw * scale if w is None else w
+        h = fh * scale if h is None else h
+        gid = self.map.frame_gid(frame, tileset)
+        return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, **props))
+
+    # ---- perches ----
+    def _perch(self, stem, tag, art, x, top, width, scale, name, flip, depth, offset, layer=None):
+        name = self._name(stem, name)
+        fw, fh = frames.size(art)
+        surface, (left, right) = PERCH_ART[art]
+        if flip:
+            left, right = right, left
+        w, h = fw * scale, fh * scale
+        art_top = top - surface * scale
+        walk = width if width is not None else w - (left + right) * scale
+        art_x = x + (left - right) * scale / 2
+        layer = layer or self.play
+        gid = self.map.frame_gid(art) | (0x80000000 if flip else 0)
+        layer.add(Obj(name + "Art", art_x, art_top + h, w, h, gid=gid))
+        layer.add(Obj(name, x, top + depth, walk, depth, body="static", tags=tag, bodyOffsetY=offset))
+        return Perch(name, x, top, walk)
+
+    def hill(self, x, top, art="MFhill", scale=1.0, name=None, flip=False):
+        """A grassy hill to stand on ("GROUND")."""
+        return self._perch("hill", "GROUND", art, x, top, None, scale, name, flip, PERCH_DEPTH, GROUND_OFFSET)
+
+    def treetop(self, x, top, art="MFtreeTop", scale=1.0, name=None, trunk=True):
+        """A tree crown to stand on ("GROUND"), on its trunk (scenery) down to the floor."""
+        if trunk:
+            tw, th = frames.size("MFtreeTrunk")
+            length = STAGE_H + 40 - top
+            self._tile(self.scenery, self._name("trunk"), "MFtreeTrunk", x, STAGE_H + 40, w=tw * scale * 1.2,
+                       h=length, origin="bottom")
+        return self._perch("tree", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
+
+    def branch(self, x, top, side="left", scale=1.0, name=None):
+        """A tree branch ("GROUND"); `side` is the side its trunk is on."""
+        art = "MFleftTreeBranch" if side == "left" else "MFRightTreeBranch"
+        return self._perch("branch", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
+
+    def post(self, x, top, height=120, art="CastleWoodenPost", name=None):
+        """A wooden post ("WOODENPOST"), standing on whatever is below it."""
+        name = self._name("post", name)
+        fw, fh = frames.size(art)
+        w = fw * (height / fh) if art == "MFtreeTrunk" else fw
+        self.play.add(Obj(name + "Art", x, top + height, w, height, gid=self.map.frame_gid(art)))
+        self.play.add(Obj(name, x, top + height, w, height, body="static", tags="WOODENPOST",
+                          bodyOffsetY=GROUND_OFFSET))
+        return Perch(name, x, top, w)
+
+    def blue(self, x, top, scale=1.0, name=None):
+        """A blue one-way floating platform ("BLUE"): up through it, down onto it."""
+        return self._perch("blue", "BLUE", "MFFloatingPlatform", x, top, None, scale, name, False, 10, BLUE_OFFSET)
+
+    def floor(self, top=930, name="floor", hills=True):
+        """Ground along the whole bottom edge, drawn as a row of hills."""
+        name = self._name(name, name)
+        if hills:
+            fw, fh = frames.size("MFhill")
+            n = 5
+            for i in range(n):
+                art = "MFhill" if i % 2 == 0 else "MFhill2"
+                cx = -20 + i * (STAGE_W + 40) / (n - 1)
+                s = PERCH_ART[art][0]
+                self.scenery.add(Obj("%sArt%d" % (name, i + 1), cx, top - s * 1.3 + fh * 1.3, fw * 1.3,
+                                     fh * 1.3, gid=self.map.frame_gid(art)))
+        self.play.add(Obj(name, STAGE_W / 2, top + 60, STAGE_W + 80, 60, body="static", tags="GROUND",
+                          bodyOffsetY=GROUND_OFFSET))
+        return Perch(name, STAGE_W / 2, top, STAGE_W + 80)
+
+    # ---- things to touch ----
+    def key(self, x, y, scale=1.5, name="key"):
+        """The goal ("GOAL"): the golden key."""
+        self._tile(self.play, self._name("key", name), "MFGoldenKey", x, y, scale=scale, body="static",
+                   tags="GOAL")
+
+    def green(self, x, y, name=None):
+        """A green orb ("GREEN"): three of them take the big red ring away."""
+        self._tile(self.play, self._name("green", name), "MFgreenOrb", x, y, body="static", bodyShape="circle",
+                   radius=17, tags="GREEN")
+
+    def big_red_ring(self, x, y, size=190):
+        """The big red ring around the key: solid until three green orbs are taken."""
+        self._tile(self.play, self._name("MFbigRedRing", "MFbigRedRing"), "MFbigRedRing", x, y, w=size, h=size,
+                   body="static", bodyShape="circle", radius=size * 0.46)
+
+    def red(self, x, y, size=80, name=None):
+        """A red obstacle ("RED"): the red power breaks one."""
+        self._tile(self.play, self._name("red", name), "MFsmallRedRing", x, y, w=size, h=size, body="static",
+                   bodyShape="circle", radius=size * 0.46, tags="RED")
+
+    def yellow(self, x, top, height=120, name=None):
+        """A yellow obstacle ("YELLOW"): the yellow power passes one; it stays, open."""
+        fw, fh = frames.size("SwampGuard")
+        self._tile(self.play, self._name("yellowGate", name), "SwampGuard", x, top + height, w=fw, h=height,
+                   origin="bottom", body="static", tags="YELLOW")
+
+    def monster(self, kind, x, y, scale=1.5, move=None, period=0, phase=0.0, name=None):
+        """A deadly monster ("DEAD"), animated; with `move` = (dx, dy) it swings back and forth
+        along that vector over `period` ms, starting `phase` (0..1) along the way."""
+        seq = {"bat": "Monster1", "spiky": "Monster2", "eye": "Monster3"}[kind]
+        fw, fh = frames.size(seq + "-1")
+        props = dict(body="kinematic" if move else "static", bodyShape="circle",
+                     radius=round(min(fw, fh) * scale * 0.42, 1), tags="DEAD")
+        if move:
+            props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
+        self._tile(self.monsters, self._name(seq.lower(), name), seq + "-1", x, y, scale=scale,
+                   tileset=animations.NAME, **props)
+
+    def ghost(self, x, y, art="MFcarryGhostLeft", scale=1.5, move=None, period=0, phase=0.0, name=None):
+        """A deadly ghost or zombie ("DEAD"), still or drifting."""
+        fw, fh = frames.size(art)
+        props = dict(body="kinematic" if move else "static", bodyShape="circle",
+                     radius=round(min(fw, fh) * scale * 0.45, 1), tags="DEAD")
+        if move:
+            props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
+        self._tile(self.monsters, self._name("ghost", name), art, x, y, scale=scale, **props)
+
+    def thorns(self, x, top, width, name=None, side="left"):
+        """A bramble of thorny branches ("DEAD"), its upper edge at `top`."""
+        name = self._name("thorns", name)
+        fw, fh = frames.size("MFLeftGuardBranch")
+        n = max(1, round(width / (fw * 0.9)))
+        step = width / n
+        for i in range(n):
+            art = "MFLeftGuardBranch" if (i + (side == "right")) % 2 == 0 else "MFRightGuardBranch"
+            self.play.add(Obj("%sArt%d" % (name, i + 1), x - width / 2 + step * (i + 0.5), top + fh - 4, step + 8,
+                              fh, gid=self.map.frame_gid(art)))
+        self.play.add(Obj(name, x, top + fh - 8, width, fh - 10, body="static", tags="DEAD"))
+
+    def gateway(self, x, y, size=110, name="gateway"):
+        """The gateway to the level's follow-on room: the blinking golden ring."""
+        self._tile(self.play, self._name("gateway", name), "MFMegaRing", x, y, w=size, h=size, body="static",
+                   bodyShape="circle", radius=size * 0.3)
+
+    def portal(self, n, entry, exit, direction, base=None):
+        """Portal `n` (1 or 2): touching the entry at `entry` sends Zub out of the exit at
+        `exit`, pushed "UP", "RIGHT", "LEFT" or "DOWN". In the rooms the exit needs a base
+        to stand on: `base` = (x, top, width) under the exit."""
+        self._tile(self.play, self._name("portalEntry", "portalEntry%d" % n), "MFinfinity", *entry, scale=2.0,
+                   body="static", bodyShape="circle", radius=18, tags="PORTAL")
+        self._tile(self.play, self._name("portalExit", "portalExit%d" % n), "MFinfinity", *exit, scale=1.5,
+                   tags=direction)
+        if base is not None:
+            bx, btop, bw = base
+            self._perch("portalExitBase", "GROUND", "MFFloatingPlatform", bx, btop, bw, bw / 140, 
+                        "portalExitBase%d" % n, False, PERCH_DEPTH, GROUND_OFFSET)
+
+    def clouds(self, big=None, small=None):
+        """The two drifting clouds (scenery, above the play)."""
+        if big:
+            self._tile(self.hud, self._name("MFbigCloud", "MFbigCloud"), "MFbigCloud", *big, scale=1.2)
+        if small:
+            self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), "MFsmallCloud", *small, scale=1.2)
+
+    def hint(self, x, y, rotation=0.0, flip=False, scale=1.4):
+        """The drag hint ("DEMO" in levels, "INTRO" in rooms): the curved arrow."""
+        tag = "DEMO" if self.kind == "level" else "INTRO"
+        fw, fh = frames.size("MF1-2Arrow")
+        gid = self.map.frame_gid("MF1-2Arrow") | (0x80000000 if flip else 0)
+        self.hud.add(Obj(self._name("hint", "dragHint"), x, y, fw * scale, fh * scale, origin="center",
+                         rotation=rotation, gid=gid, tags=tag))
+
+    def decor(self, frame, x, y, scale=1.0, rotation=0.0, flip=False, name=None, layer=None):
+        """A picture without a role (leaves, fireflies, a ghost far off)."""
+        fw, fh = frames.size(frame)
+        gid = self.map.frame_gid(frame) | (0x80000000 if flip else 0)
+        (layer or self.scenery).add(Obj(self._name("decor", name), x, y, fw * scale, fh * scale, origin="center",
+                                        rotation=rotation, gid=gid))
+
+    def orbs(self, *colours):
+        """The orb box with its power orbs, in this order ("blue", "red", "yellow")."""
+        names = {"blue": ("MFblueOrb", "MFblueOrb"), "red": ("MFredOrb", "MFredOrb"),
+                 "yellow": ("MFyellowOrb", "MFyellowOrb")}
+        box = Layer("MFOrbBox")
+        box.add(Obj("orbBoxPicture", 0, 0, 140, 50, origin="center", gid=self.map.frame_gid("MFOrbBox")))
+        # The box picture has three holes, 35 units apart.
+        slots = {1: [2], 2: [-33, 37], 3: [-33, 2, 37]}[len(colours)]
+        for dx, colour in zip(slots, colours):
+            name, frame = names[colour]
+            box.add(Obj(self._name(name, name), dx, -3, 30, 30, origin="center", gid=self.map.frame_gid(frame),
+                        tags="ORB"))
+        self.orb_box = box
+
+    # ---- Zub ----
+    def zub_on(self, perch, dx=0.0):
+        """Zub starts just above a perch and settles onto it."""
+        self.zub_at = (perch.x + dx, perch.top - 36)
+
+    def zub_waiting(self, x, y):
+        """Zub floats, hidden and still, where the boss room's entrance finds it."""
+        self.zub_at = (x, y)
+        self.zub_floats = True
+
+    # ---- the boss room ----
+    def entrance(self, x, floor_top, art_rows=True):
+        """The boss room's floor "buttomWall" and its entrance marker "destination" above it."""
+        self.play.add(Obj("buttomWall", STAGE_W / 2, floor_top + 60, STAGE_W + 80, 60, body="static",
+                          tags="GROUND", bodyOffsetY=GROUND_OFFSET))
+        self.names.add("buttomWall")
+        if art_rows:
+            fw, fh = frames.size("MFhill")
+            for i in range(5):
+                art = "MFhill" if i % 2 == 0 else "MFhill2"
+                s = PERCH_ART[art][0]
+                self.scenery.add(Obj("buttomWallArt%d" % (i + 1), -20 + i * 170, floor_top - s * 1.3 + fh * 1.3,
+                                     fw * 1.3, fh * 1.3, gid=self.map.frame_gid(art)))
+        self._tile(self.hud, self._name("destination", "destination"), "MFFireFly", x, floor_top - 60, scale=1.5)
+
+    # ---- writing ----
+    def _finish(self):
+        m = self.map
+        # The three walls; the level scene fits them to the screen's safe area, the rooms
+        # leave them at the stage's edges.
+        walls = Layer("walls")
+        m.layers.insert(1, walls)
+        walls.add(Obj("topWall", STAGE_W / 2, 0, STAGE_W + 80, 40, body="static"),
+                  Obj("leftWall", -20, 480, 40, 1400, origin="center", body="static"),
+                  Obj("rightWall", STAGE_W + 20, 480, 40, 1400, origin="center", body="static"))
+        # A deadly net below the lowest visible edge of any screen: Zub never falls for ever.
+        self.play.add(Obj("abyss", STAGE_W / 2, 1300, STAGE_W * 3, 60, body="static", tags="DEAD"))
+        if self.kind in ("level", "boss"):
+            if self.jumps < 1:
+                raise ValueError(self.code + ": a level needs jump markers")
+            for i in range(self.jumps):
+                self._tile(self.hud, "jump%d" % (i + 1), "MFjumpDot", 24 + 20 * i, 40, scale=1.75, tags="JUMP")
+        if self.zub_at is None:
+            raise ValueError(self.code + ": where does Zub start?")
+        zx, zy = self.zub_at
+        zlayer = m.layer("creature")
+        self._tile(zlayer, "MFblueRing", "MFblueRing", zx, zy)
+        props = dict(body="dynamic", bodyShape="circle", radius=ZUB_RADIUS, density=0.9, friction=0.5, bounce=0.6,
+                     animations=animations.ZUB_ANIMATIONS)
+        if getattr(self, "zub_floats", False):
+            props["gravityScale"] = 0
+        self._tile(zlayer, "zub", "zub", zx, zy, tileset=animations.NAME, **props)
+        if self.orb_box is not None:
+            m.layers.append(self.orb_box)
+
+    def save(self, folder=None):
+        self._finish()
+        folder = folder or frames.LEVELS
+        path = os.path.join(folder, self.code + ".json")
+        return path, write_json(path, self.map.to_json(folder))
+
+
+class Perch:
+    """Where a perch is: its middle x, its perch line and its walkable width."""
+
+    def __init__(self, name, x, top, width):
+        self.name, self.x, self.top, self.width = name, x, top, width
+
+    @property
+    def zub_y(self):
+        """Zub's centre while it rests here."""
+        return self.top - 30
