@@ -29,11 +29,7 @@ bool isConformal(const Affine& t) {
 }  // namespace
 
 Shape transformShape(const Shape& s, const Affine& t) {
-    auto mapAll = [&](const std::vector<Vec2>& pts) {
-        std::vector<Vec2> out;
-        for (Vec2 p : pts) out.push_back(t.apply(p));
-        return out;
-    };
+    auto mapAll = [&](const std::vector<Vec2>& pts) { return mapPoints(t, pts); };
     switch (s.kind) {
         case Shape::Kind::Circle:
             if (isConformal(t)) return Shape::circle(s.radius * std::hypot(t.a, t.b), t.apply(s.center));

@@ -26,6 +26,13 @@ Bounds TiledShape::ownBox() const {
     return b;
 }
 
+std::vector<Vec2> mapPoints(const Affine& t, const std::vector<Vec2>& points) {
+    std::vector<Vec2> out;
+    out.reserve(points.size());
+    for (Vec2 p : points) out.push_back(t.apply(p));
+    return out;
+}
+
 TiledShape parseShape(const nlohmann::json& o) {
     TiledShape s;
     s.x = o.value("x", 0.0);
@@ -47,11 +54,7 @@ TiledShape parseShape(const nlohmann::json& o) {
 
 std::optional<physics::Shape> toPhysicsShape(const TiledShape& s, const Affine& t) {
     using physics::Shape;
-    auto mapAll = [&](const std::vector<Vec2>& pts) {
-        std::vector<Vec2> out;
-        for (Vec2 p : pts) out.push_back(t.apply(p));
-        return out;
-    };
+    auto mapAll = [&](const std::vector<Vec2>& pts) { return mapPoints(t, pts); };
     switch (s.kind) {
         case TiledShape::Kind::Rectangle:
         case TiledShape::Kind::Tile:

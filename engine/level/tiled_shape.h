@@ -23,6 +23,9 @@ struct TiledShape {
     Bounds ownBox() const;
 };
 
+/// Every point carried through `t`.
+std::vector<Vec2> mapPoints(const Affine& t, const std::vector<Vec2>& points);
+
 /// Reads the geometry fields of a Tiled object (throws nlohmann::json errors on wrong types).
 TiledShape parseShape(const nlohmann::json& object);
 

@@ -28,11 +28,23 @@ Resolved resolve(const std::weak_ptr<WorldState>& w, std::uint32_t index, std::u
     return r;
 }
 
-/// Queues a change while the world steps; it runs right after the step.
-bool queued(const Resolved& r, std::function<void()> again) {
-    if (!r.world->locked) return false;
-    r.world->deferred.push_back(std::move(again));
-    return true;
+/// A value read from the Box2D body, or `none` when the handle reaches no body.
+template <class T, class Get>
+T read(const std::weak_ptr<WorldState>& w, std::uint32_t index, std::uint32_t generation, T none, Get get) {
+    auto r = resolve(w, index, generation);
+    return r && r.body() ? get(*r.world, *r.body()) : none;
+}
+
+/// Changes the Box2D body now, or right after the step when the world is stepping.
+template <class Set>
+void change(const std::weak_ptr<WorldState>& w, std::uint32_t index, std::uint32_t generation, Set set) {
+    auto r = resolve(w, index, generation);
+    if (!r) return;
+    if (r.world->locked) {
+        r.world->deferred.push_back([w, index, generation, set] { change(w, index, generation, set); });
+        return;
+    }
+    if (b2Body* b = r.body()) set(*r.world, *r.slot, *b);
 }
 
 }  // namespace
@@ -50,10 +62,8 @@ bool Body::isActive() const {
 
 void Body::setActive(bool active) {
     auto r = resolve(world_, index_, generation_);
-    if (!r) return;
-    r.slot->wantActive = active;
-    if (queued(r, [self = *this, active]() mutable { self.setActive(active); })) return;
-    if (b2Body* b = r.body()) b->SetEnabled(active);
+    if (r) r.slot->wantActive = active;
+    change(world_, index_, generation_, [active](WorldState&, BodySlot&, b2Body& b) { b.SetEnabled(active); });
 }
 
 BodyType Body::type() const {
@@ -77,96 +87,77 @@ void Body::remove() {
 }
 
 void Body::applyForce(double fx, double fy, double atX, double atY) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, fx, fy, atX, atY]() mutable { self.applyForce(fx, fy, atX, atY); })) return;
-    b2Body* b = r.body();
-    if (!b) return;
-    r.world->pullFromObject(*r.slot);
-    // A one-step force delivers its pulse of momentum during the coming step.
-    const b2Vec2 j(float(fx * r.world->forcePulse), float(fy * r.world->forcePulse));
-    const b2Vec2 arm = r.world->toMetres(atX, atY) - b->GetWorldCenter();
-    r.slot->pulse += j;
-    r.slot->pulseAngular += b2Cross(arm, j);
+    change(world_, index_, generation_, [fx, fy, atX, atY](WorldState& w, BodySlot& s, b2Body& b) {
+        w.pullFromObject(s);
+        // A one-step force delivers its pulse of momentum during the coming step.
+        const b2Vec2 j(float(fx * w.forcePulse), float(fy * w.forcePulse));
+        s.pulse += j;
+        s.pulseAngular += b2Cross(w.toMetres(atX, atY) - b.GetWorldCenter(), j);
+    });
 }
 
 void Body::applyForce(double fx, double fy) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, fx, fy]() mutable { self.applyForce(fx, fy); }) || !r.body()) return;
-    const Vec2 c = r.world->toUnits(r.body()->GetWorldCenter());
-    applyForce(fx, fy, c.x, c.y);
+    change(world_, index_, generation_, [fx, fy](WorldState& w, BodySlot& s, b2Body&) {
+        w.pullFromObject(s);
+        s.pulse += b2Vec2(float(fx * w.forcePulse), float(fy * w.forcePulse));
+    });
 }
 
 void Body::applyLinearImpulse(double ix, double iy, double atX, double atY) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, ix, iy, atX, atY]() mutable { self.applyLinearImpulse(ix, iy, atX, atY); })) return;
-    b2Body* b = r.body();
-    if (!b) return;
-    r.world->pullFromObject(*r.slot);
-    const b2Vec2 j(float(ix * r.world->impulseUnit), float(iy * r.world->impulseUnit));
-    b->ApplyLinearImpulse(j, r.world->toMetres(atX, atY), true);
+    change(world_, index_, generation_, [ix, iy, atX, atY](WorldState& w, BodySlot& s, b2Body& b) {
+        w.pullFromObject(s);
+        b.ApplyLinearImpulse(b2Vec2(float(ix * w.impulseUnit), float(iy * w.impulseUnit)), w.toMetres(atX, atY), true);
+    });
 }
 
 void Body::applyLinearImpulse(double ix, double iy) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, ix, iy]() mutable { self.applyLinearImpulse(ix, iy); }) || !r.body()) return;
-    const Vec2 c = r.world->toUnits(r.body()->GetWorldCenter());
-    applyLinearImpulse(ix, iy, c.x, c.y);
+    change(world_, index_, generation_, [ix, iy](WorldState& w, BodySlot&, b2Body& b) {
+        b.ApplyLinearImpulseToCenter(b2Vec2(float(ix * w.impulseUnit), float(iy * w.impulseUnit)), true);
+    });
 }
 
 Vec2 Body::linearVelocity() const {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || !r.body()) return {};
-    return r.world->toUnits(r.body()->GetLinearVelocity());
+    return read(world_, index_, generation_, Vec2{},
+                [](WorldState& w, b2Body& b) { return w.toUnits(b.GetLinearVelocity()); });
 }
 
 void Body::setLinearVelocity(double vx, double vy) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, vx, vy]() mutable { self.setLinearVelocity(vx, vy); })) return;
-    if (b2Body* b = r.body()) b->SetLinearVelocity(r.world->toMetres(vx, vy));
+    change(world_, index_, generation_,
+           [vx, vy](WorldState& w, BodySlot&, b2Body& b) { b.SetLinearVelocity(w.toMetres(vx, vy)); });
 }
 
 double Body::angularVelocity() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? double(r.body()->GetAngularVelocity()) * kDegrees : 0;
+    return read(world_, index_, generation_, 0.0,
+                [](WorldState&, b2Body& b) { return double(b.GetAngularVelocity()) * kDegrees; });
 }
 
 void Body::setAngularVelocity(double dps) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, dps]() mutable { self.setAngularVelocity(dps); })) return;
-    if (b2Body* b = r.body()) b->SetAngularVelocity(float(dps / kDegrees));
+    change(world_, index_, generation_,
+           [dps](WorldState&, BodySlot&, b2Body& b) { b.SetAngularVelocity(float(dps / kDegrees)); });
 }
 
 double Body::linearDamping() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? double(r.body()->GetLinearDamping()) : 0;
+    return read(world_, index_, generation_, 0.0, [](WorldState&, b2Body& b) { return double(b.GetLinearDamping()); });
 }
 
 void Body::setLinearDamping(double d) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, d]() mutable { self.setLinearDamping(d); })) return;
-    if (b2Body* b = r.body()) b->SetLinearDamping(float(d));
+    change(world_, index_, generation_, [d](WorldState&, BodySlot&, b2Body& b) { b.SetLinearDamping(float(d)); });
 }
 
 double Body::angularDamping() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? double(r.body()->GetAngularDamping()) : 0;
+    return read(world_, index_, generation_, 0.0, [](WorldState&, b2Body& b) { return double(b.GetAngularDamping()); });
 }
 
 void Body::setAngularDamping(double d) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, d]() mutable { self.setAngularDamping(d); })) return;
-    if (b2Body* b = r.body()) b->SetAngularDamping(float(d));
+    change(world_, index_, generation_, [d](WorldState&, BodySlot&, b2Body& b) { b.SetAngularDamping(float(d)); });
 }
 
 bool Body::isBullet() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() && r.body()->IsBullet();
+    return read(world_, index_, generation_, false, [](WorldState&, b2Body& b) { return b.IsBullet(); });
 }
 
 void Body::setBullet(bool bullet) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, bullet]() mutable { self.setBullet(bullet); })) return;
-    if (b2Body* b = r.body()) b->SetBullet(bullet);
+    change(world_, index_, generation_, [bullet](WorldState&, BodySlot&, b2Body& b) { b.SetBullet(bullet); });
 }
 
 bool Body::isSensor() const {
@@ -175,41 +166,32 @@ bool Body::isSensor() const {
 }
 
 void Body::setSensor(bool sensor) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r) return;
     // The flag counts at once: the world disables this body's remaining contacts of the
     // step and sends no more callbacks for them; the fixtures change after the step.
-    r.slot->sensor = sensor;
-    if (queued(r, [self = *this, sensor]() mutable { self.setSensor(sensor); })) return;
-    if (b2Body* b = r.body())
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->SetSensor(sensor);
+    if (auto r = resolve(world_, index_, generation_)) r.slot->sensor = sensor;
+    change(world_, index_, generation_, [sensor](WorldState&, BodySlot&, b2Body& b) {
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetSensor(sensor);
+    });
 }
 
 bool Body::isAwake() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() && r.body()->IsAwake();
+    return read(world_, index_, generation_, false, [](WorldState&, b2Body& b) { return b.IsAwake(); });
 }
 
 void Body::setAwake(bool awake) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, awake]() mutable { self.setAwake(awake); })) return;
-    if (b2Body* b = r.body()) b->SetAwake(awake);
+    change(world_, index_, generation_, [awake](WorldState&, BodySlot&, b2Body& b) { b.SetAwake(awake); });
 }
 
 bool Body::isFixedRotation() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() && r.body()->IsFixedRotation();
+    return read(world_, index_, generation_, false, [](WorldState&, b2Body& b) { return b.IsFixedRotation(); });
 }
 
 void Body::setFixedRotation(bool fixed) {
-    auto r = resolve(world_, index_, generation_);
-    if (!r || queued(r, [self = *this, fixed]() mutable { self.setFixedRotation(fixed); })) return;
-    if (b2Body* b = r.body()) b->SetFixedRotation(fixed);
+    change(world_, index_, generation_, [fixed](WorldState&, BodySlot&, b2Body& b) { b.SetFixedRotation(fixed); });
 }
 
 double Body::mass() const {
-    auto r = resolve(world_, index_, generation_);
-    return r && r.body() ? double(r.body()->GetMass()) : 0;
+    return read(world_, index_, generation_, 0.0, [](WorldState&, b2Body& b) { return double(b.GetMass()); });
 }
 
 Vec2 Body::position() const {
