@@ -45,7 +45,9 @@ std::optional<int> FrameSet::indexOf(const std::string& name) const {
 }
 
 Sprite::Sprite(std::shared_ptr<const FrameSet> frames, double width, double height)
-    : frames_(std::move(frames)), w_(width), h_(height) {}
+    : Image("", width, height), frames_(std::move(frames)) {
+    setFrame(1);
+}
 
 const std::string& Sprite::frameName() const {
     static const std::string none;
@@ -56,6 +58,7 @@ const std::string& Sprite::frameName() const {
 void Sprite::setFrame(int index) {
     if (!frames_ || index < 1 || index > static_cast<int>(frames_->frames.size())) return;
     frame_ = index;
+    setPath(frames_->frames[static_cast<std::size_t>(index - 1)].image);
 }
 
 bool Sprite::setFrameByName(const std::string& name) {
@@ -165,7 +168,7 @@ void Sprite::render(RenderContext& ctx) const {
     Bounds drawn;
     drawn.add(Vec2{box.xMin + left * box.width(), box.yMin + top * box.height()});
     drawn.add(Vec2{box.xMin + right * box.width(), box.yMin + bottom * box.height()});
-    drawTexturedQuad(ctx, tex, drawn, u0, v0, u1, v1, Color{1, 1, 1, 1});
+    drawTexturedQuad(ctx, tex, drawn, u0, v0, u1, v1, tint);
 }
 
 }  // namespace eng::level

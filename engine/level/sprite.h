@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display.h"
+#include "core/image.h"
 #include "level/sheet.h"
 
 namespace eng::level {
@@ -43,7 +43,8 @@ struct Sequence {
     int loopCount = 0;                 ///< 0: forever
 };
 
-class Sprite : public DisplayObject {
+/// A sheet image: its path() is the picture of the frame it shows.
+class Sprite : public Image {
 public:
     Sprite() = default;
     Sprite(std::shared_ptr<const FrameSet> frames, double width, double height);
@@ -73,12 +74,6 @@ public:
     /// Advances the active sequence to the engine time `nowMs`.
     void update(double nowMs);
 
-    bool flipX = false, flipY = false;
-
-    double width() const override { return w_; }
-    double height() const override { return h_; }
-    void setWidth(double w) override { w_ = w; }
-    void setHeight(double h) override { h_ = h; }
     void render(RenderContext& ctx) const override;
 
 private:
@@ -91,7 +86,6 @@ private:
     double stepStartMs_ = 0;
     bool playing_ = false;
     int frame_ = 1;
-    double w_ = 0, h_ = 0;
 };
 
 }  // namespace eng::level
