@@ -455,14 +455,12 @@ void Builder::addAnimations(Node& node, Sprite& sprite, const TileUse& use, cons
     }
     for (const std::string& wanted : splitList(text(props, "animations").value_or(""))) {
         if (sprite.hasSequence(wanted)) continue;
-        auto head = std::find_if(ts.tiles.begin(), ts.tiles.end(), [&](const auto& entry) {
-            return !entry.second.animation.empty() && text(entry.second.properties, "sequence") == wanted;
-        });
-        if (head == ts.tiles.end()) {
+        auto head = ts.sequences.find(wanted);
+        if (head == ts.sequences.end()) {
             problem(node.name, "animation \"" + wanted + "\" is not in tileset " + ts.name);
             continue;
         }
-        sprite.addSequence(sequenceOf(head->second, wanted));
+        sprite.addSequence(sequenceOf(*ts.tile(head->second), wanted));
     }
     if (ownAnimated) sprite.setSequence(ownName);
     if (!sprite.sequenceNames().empty()) level_->animated_.push_back(node.sprite_);

@@ -1,5 +1,7 @@
 #include "level/tileset.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/engine.h"
@@ -78,24 +80,29 @@ std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string
                 t.height = ts->tileHeight;
                 ts->tiles[id] = std::move(t);
             }
+    int index = 0;
+    for (const auto& [id, t] : ts->tiles) {
+        ts->frameOfTile[id] = ts->isGrid() ? id + 1 : ++index;
+        if (auto name = text(t.properties, "sequence"); name && !t.animation.empty()) ts->sequences.emplace(*name, id);
+    }
     return ts;
 }
 
 std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string& error) {
     struct Cached {
-        std::filesystem::file_time_type time;
+        std::int64_t time = 0;
         std::uintmax_t size = 0;
         std::shared_ptr<const Tileset> tileset;
     };
     static std::map<std::string, Cached> cache;
     const auto full = engine().files.resolveResource(path);
-    std::error_code ec;
-    if (!full || !std::filesystem::is_regular_file(*full, ec)) {
+    struct stat st {};
+    if (!full || ::stat(full->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         error = "missing tileset " + path;
         return nullptr;
     }
-    const auto time = std::filesystem::last_write_time(*full, ec);
-    const auto size = std::filesystem::file_size(*full, ec);
+    const std::int64_t time = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     const std::string key = full->string();
     if (auto it = cache.find(key); it != cache.end() && it->second.time == time && it->second.size == size)
         return it->second.tileset;
@@ -120,10 +127,12 @@ std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string&
     }
 }
 
-std::shared_ptr<const FrameSet> tilesetFrames(const Tileset& ts, std::string& error) {
+namespace {
+
+std::shared_ptr<const FrameSet> makeFrames(const Tileset& ts, const std::shared_ptr<const SheetModule>& m,
+                                           std::string& error) {
     if (!ts.sheet.empty()) {
         const std::string module = sheetModuleName(ts.sheet);
-        auto m = findSheetModule(module);
         if (!m) {
             error = "no sprite-sheet module " + module;
             return nullptr;
@@ -168,15 +177,27 @@ std::shared_ptr<const FrameSet> tilesetFrames(const Tileset& ts, std::string& er
     return set;
 }
 
+}  // namespace
+
+std::shared_ptr<const FrameSet> tilesetFrames(const Tileset& ts, std::string& error) {
+    std::shared_ptr<const SheetModule> module = ts.sheet.empty() ? nullptr : findSheetModule(sheetModuleName(ts.sheet));
+    const bool same = ts.sheet.empty() ? true
+                                       : !ts.framesModule.owner_before(module) && !module.owner_before(ts.framesModule) &&
+                                             !ts.framesModule.expired();
+    if (ts.frames && same) return ts.frames;
+    auto frames = makeFrames(ts, module, error);
+    if (frames) {
+        ts.frames = frames;
+        ts.framesModule = module;
+    }
+    return frames;
+}
+
 int tileFrameIndex(const Tileset& ts, const FrameSet& frames, const Tile& t) {
     if (!ts.sheet.empty()) return frames.indexOf(ts.frameName(t)).value_or(0);
-    if (ts.isGrid()) return t.id >= 0 && t.id < static_cast<int>(frames.frames.size()) ? t.id + 1 : 0;
-    int index = 1;
-    for (const auto& [id, other] : ts.tiles) {
-        if (id == t.id) return index;
-        ++index;
-    }
-    return 0;
+    auto it = ts.frameOfTile.find(t.id);
+    if (it == ts.frameOfTile.end() || it->second > static_cast<int>(frames.frames.size())) return 0;
+    return it->second;
 }
 
 }  // namespace eng::level

@@ -51,6 +51,15 @@ struct Tileset {
     int columns = 0, tileCount = 0, margin = 0, spacing = 0;
     double tileWidth = 0, tileHeight = 0, imageWidth = 0, imageHeight = 0;
 
+    /// Animated tiles by their `sequence` name, and each tile's place among the frames
+    /// (filled by parseTileset).
+    std::map<std::string, int> sequences;
+    std::map<int, int> frameOfTile;
+    /// The frames once made, with the sheet module they were made from (a tileset of the
+    /// cache keeps them while that module lives).
+    mutable std::shared_ptr<const FrameSet> frames;
+    mutable std::weak_ptr<const SheetModule> framesModule;
+
     bool isGrid() const { return !image.empty() || !imageRef.empty(); }
     /// The tile of an id, or null (in a tileset cut from one image every id below the count has one).
     const Tile* tile(int id) const;
@@ -68,7 +77,8 @@ std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string&
 
 /// The frames the tiles of a tileset draw: the sheet's frames for a sheet tileset (null
 /// with `error` when its module is not registered or has no data), otherwise one frame
-/// per tile in id order, named by the tiles' `frame` property.
+/// per tile in id order, named by the tiles' `frame` property. Made once per tileset (and
+/// sheet module).
 std::shared_ptr<const FrameSet> tilesetFrames(const Tileset& ts, std::string& error);
 /// The frame index a tile shows in its tileset's frame set, 0 when none.
 int tileFrameIndex(const Tileset& ts, const FrameSet& frames, const Tile& t);
