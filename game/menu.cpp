@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "classes/click_button.h"
 #include "classes/menu_navigation.h"
 #include "classes/screen_buttons.h"
 #include "core/engine.h"

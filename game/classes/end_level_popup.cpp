@@ -66,7 +66,7 @@ void EndLevelPopup::build() {
     bestLine = eng::newText(this, "", kTextX, kBestY, {"bold", 28}, yellow);
 
     help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
-    sound.make(this, levelId_);
+    sound.make(this, panelSoundToggle(levelId_));
     menu = newPanelButton(this, "images/MenuButton.png", 63, 123,
                           [] { eng::engine().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333}); });
     restart = newPanelButton(this, "images/RestartButton.png", 87, 124, [this] {

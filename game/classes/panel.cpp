@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "classes/click_button.h"
 #include "libs/databox.h"
-#include "libs/sounds.h"
 
 namespace zub {
 
@@ -17,16 +17,7 @@ void Panel::showOverShade() {
 
 eng::Ref<eng::Button> newPanelButton(eng::Group* parent, const std::string& file, double w, double h,
                                      std::function<void()> action) {
-    eng::ButtonDef def;
-    def.defaultFile = file;
-    def.width = w;
-    def.height = h;
-    def.isRound = true;
-    def.onRelease = [action = std::move(action)](eng::Button&) {
-        sounds().play("click");
-        if (action) action();
-    };
-    return eng::newButton(parent, std::move(def), 0, 0);
+    return newClickButton(parent, roundButtonDef(file, w, h), 0, 0, std::move(action));
 }
 
 void layoutRow(const std::vector<RowSlot>& slots, double y, double gap) {

@@ -30,7 +30,7 @@ void Sidebar::build() {
 
     background = eng::newImage(this, "images/PauseScreen.png", 0, 960 - kCentreY - 667.0 / 2, 640, 667);
     help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
-    sound.make(this, params_.levelId);
+    sound.make(this, panelSoundToggle(params_.levelId));
     menu = newPanelButton(this, "images/MenuButton.png", 63, 123,
                           [] { eng::engine().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333}); });
     restart = newPanelButton(this, "images/RestartButton.png", 87, 124, [this] {

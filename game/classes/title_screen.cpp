@@ -1,5 +1,6 @@
 #include "classes/title_screen.h"
 
+#include "classes/click_button.h"
 #include "classes/menu_navigation.h"
 #include "classes/screen_buttons.h"
 #include "core/engine.h"
@@ -20,7 +21,7 @@ void TitleScreen::buildBackdrop(double titleY) {
 }
 
 void TitleScreen::buildBox(std::function<void()> onPlay, const std::string& cornerFile,
-                           std::function<void()> onCorner, MenuSoundToggle::ShownHook onToggleShown) {
+                           std::function<void()> onCorner, SoundToggleDef::ShownHook onToggleShown) {
     eng::Group* g = &view();
     eng::newImage(g, "images/MainMenuBox.png", 320, 885, 171, 159);
 
@@ -36,7 +37,7 @@ void TitleScreen::buildBox(std::function<void()> onPlay, const std::string& corn
     corner.height = 40;
     corner_ = newClickButton(g, corner, 610, 565, std::move(onCorner));
 
-    toggle_ = std::make_unique<MenuSoundToggle>(*g, 320, 920, std::move(onToggleShown));
+    toggle_.make(g, titleSoundToggle(320, 920, std::move(onToggleShown)));
 }
 
 void TitleScreen::didShow(const eng::SceneParams&) {
@@ -51,7 +52,7 @@ void TitleScreen::didShow(const eng::SceneParams&) {
 void TitleScreen::willHide() { releaseScreenButtons(); }
 
 std::vector<eng::Ref<eng::Button>> TitleScreen::buttons() const {
-    return {play_, corner_, toggle_->onButton(), toggle_->offButton()};
+    return {play_, corner_, toggle_.on, toggle_.off};
 }
 
 }  // namespace zub

@@ -6,12 +6,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_scene.h"
-#include "classes/menu_sound_toggle.h"
+#include "classes/sound_toggle.h"
 #include "core/button.h"
 
 namespace zub {
@@ -23,18 +22,18 @@ public:
 
     /// The screen's buttons in drawing order (play, corner button, sound on, sound off).
     std::vector<eng::Ref<eng::Button>> buttons() const;
-    const MenuSoundToggle& soundToggle() const { return *toggle_; }
+    const SoundToggle& soundToggle() const { return toggle_; }
 
 protected:
     /// Background, moon and clouds, and the title centred at (320, titleY).
     void buildBackdrop(double titleY);
     /// The box, the play button, the corner button at (610, 565) and the sound toggle.
     void buildBox(std::function<void()> onPlay, const std::string& cornerFile, std::function<void()> onCorner,
-                  MenuSoundToggle::ShownHook onToggleShown = {});
+                  SoundToggleDef::ShownHook onToggleShown = {});
 
 private:
     eng::Ref<eng::Button> play_, corner_;
-    std::unique_ptr<MenuSoundToggle> toggle_;
+    SoundToggle toggle_;
 };
 
 }  // namespace zub

@@ -28,8 +28,8 @@ protected:
     zub::TitleScreen& titleScreen() { return scene<zub::TitleScreen>(); }
     eng::Ref<eng::Button> visibleToggle() {
         const auto& t = titleScreen().soundToggle();
-        EXPECT_NE(t.onButton()->isVisible, t.offButton()->isVisible) << "exactly one toggle button shows";
-        return t.onButton()->isVisible ? t.onButton() : t.offButton();
+        EXPECT_NE(t.on->isVisible, t.off->isVisible) << "exactly one toggle button shows";
+        return t.on->isVisible ? t.on : t.off;
     }
     /// "isSoundOn" as the save file holds it now.
     nlohmann::json savedSoundOn() {
@@ -100,7 +100,7 @@ TEST_F(TitleScreenTest, BothScreensDrawTheirElementsBottomToTop) {
         std::vector<std::string> expected = c.lines;
         expected.insert(expected.end(), toggle.begin(), toggle.end());
         EXPECT_EQ(layout(titleScreen().view()), expected);
-        for (const auto& b : {titleScreen().soundToggle().onButton(), titleScreen().soundToggle().offButton()})
+        for (const auto& b : {titleScreen().soundToggle().on, titleScreen().soundToggle().off})
             EXPECT_TRUE(b->isRound);
         EXPECT_EQ(titleScreen().buttons().size(), 4u);
     }
@@ -158,12 +158,12 @@ TEST_F(TitleScreenTest, CornerButtonsMoveBetweenTheTwinsAndTheToggleKeepsItsStat
     tap(titleScreen().buttons()[1]);
     settle();
     ASSERT_EQ(current(), "credits");
-    EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().offButton());
+    EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().off);
     tap(visibleToggle());  // sound on again
     tap(titleScreen().buttons()[1]);
     settle();
     ASSERT_EQ(current(), "mainMenu");
-    EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().onButton());
+    EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().on);
 }
 
 TEST_F(TitleScreenTest, ToggleWritesTheStoreAtOnceAndStopsOrStartsTheMenuMusic) {
@@ -177,7 +177,7 @@ TEST_F(TitleScreenTest, ToggleWritesTheStoreAtOnceAndStopsOrStartsTheMenuMusic) 
         EXPECT_EQ(zub::databox().get("isSoundOn"), zub::StoreValue(false));
         EXPECT_EQ(savedSoundOn(), false);
         EXPECT_EQ(zub::sounds().currentStream(), "") << "every sound stopped";
-        EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().offButton());
+        EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().off);
 
         const int channelBefore = zub::sounds().currentChannel();
         tap(visibleToggle());
@@ -185,7 +185,7 @@ TEST_F(TitleScreenTest, ToggleWritesTheStoreAtOnceAndStopsOrStartsTheMenuMusic) 
         EXPECT_EQ(savedSoundOn(), true);
         EXPECT_EQ(zub::sounds().currentStream(), kMenuMusic);
         EXPECT_NE(zub::sounds().currentChannel(), channelBefore) << "started anew";
-        EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().onButton());
+        EXPECT_EQ(visibleToggle(), titleScreen().soundToggle().on);
     }
 }
 
@@ -219,9 +219,9 @@ TEST_F(TitleScreenTest, OnlyTheMainMenuMovesTheControllerSelectionToTheShownTogg
         ASSERT_EQ(c.activeVisualButton, titleScreen().buttons()[0]);
         const bool isMainMenu = std::string(screen) == "mainMenu";
         tap(visibleToggle());
-        EXPECT_EQ(c.activeVisualButton, isMainMenu ? titleScreen().soundToggle().offButton() : titleScreen().buttons()[0]);
+        EXPECT_EQ(c.activeVisualButton, isMainMenu ? titleScreen().soundToggle().off : titleScreen().buttons()[0]);
         tap(visibleToggle());
-        EXPECT_EQ(c.activeVisualButton, isMainMenu ? titleScreen().soundToggle().onButton() : titleScreen().buttons()[0]);
+        EXPECT_EQ(c.activeVisualButton, isMainMenu ? titleScreen().soundToggle().on : titleScreen().buttons()[0]);
         c.setVisualButtons();
     }
     // Without an active device the main menu selects nothing.

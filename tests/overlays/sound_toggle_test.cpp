@@ -47,6 +47,14 @@ TEST_P(SoundToggleTest, TurnsEffectsOffAndOnAndRestartsTheMusic) {
     }
     ms(300);
     ASSERT_TRUE(toggle->on->isVisible);
+    EXPECT_EQ(toggle->on->def().defaultFile, "images/SoundOnButton.png");
+    EXPECT_EQ(toggle->off->def().defaultFile, "images/SoundOffButton.png");
+    for (const auto& b : {toggle->on, toggle->off}) {
+        EXPECT_EQ(b->def().width, 66);
+        EXPECT_EQ(b->def().height, 124);
+        EXPECT_EQ(b->x, toggle->on->x) << "both stand in one place";
+        EXPECT_EQ(b->y, toggle->on->y);
+    }
 
     tap(toggle->on);
     EXPECT_FALSE(sounds.isSoundOn);
