@@ -37,7 +37,7 @@ protected:
 TEST_F(LoaderTest, NamesTagsAndDocumentOrder) {
     EXPECT_EQ(names(root->listByTags({"JUMP"})), (std::vector<std::string>{"jump1", "orb", "jump2"}));
     EXPECT_EQ(names(root->listByTags({"GROUND", "DEAD"})), (std::vector<std::string>{"ground", "perch2", "hazard"}));
-    EXPECT_EQ(names(root->listByTags(std::vector<std::string>{"ORB"})), (std::vector<std::string>{"orb"}));
+    EXPECT_EQ(names(root->listByTags(std::vector<std::string>{"ORB"})), (std::vector<std::string>{"orb", "orb2"}));
     EXPECT_TRUE(root->listByTags({"NOTHING"}).empty());
     EXPECT_EQ(node("orb").tags(), (std::vector<std::string>{"ORB", "JUMP"}));
     EXPECT_EQ(node("orb").firstTag(), "ORB");
@@ -48,7 +48,7 @@ TEST_F(LoaderTest, NamesTagsAndDocumentOrder) {
     EXPECT_FALSE(root->findByName("nobody"));
     EXPECT_EQ(node("deco").kind(), Node::Kind::Layer);
     EXPECT_EQ(node("zub").documentId(), 1);
-    EXPECT_EQ(root->allNodes().size(), 17u);  // 4 layers + 13 objects
+    EXPECT_EQ(root->allNodes().size(), 18u);  // 4 layers + 14 objects
     // Removed nodes are no longer found.
     node("jump1").removeSelf();
     EXPECT_EQ(names(root->listByTags({"JUMP"})), (std::vector<std::string>{"orb", "jump2"}));
@@ -68,6 +68,7 @@ TEST_F(LoaderTest, ReferencePointsBoxesAndRotation) {
         {"slope", 510, 270, 120, 120, 0},    // polygon: its points' bounding box
         {"jump2", 15, 25, 0, 0, 0},          // point
         {"perch2", 250, 340, 100, 40, 0},    // template instance: the template's size
+        {"orb2", 516, 700, 32, 32, 0},       // tile template: its tile from the template's tileset
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +106,15 @@ TEST_F(LoaderTest, DrawingsVisibilityOpacityAndDrawOrder) {
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->fill.color, (eng::Color{128 / 255.0f, 96 / 255.0f, 64 / 255.0f, 1}));
     EXPECT_DOUBLE_EQ(rect->y, -20);  // centred in the box above the reference point
+    EXPECT_EQ(node("orb2").sprite()->frameName(), "ballBlink");
+
+    // Resizing a node resizes its drawing around the same reference point.
+    Node& ground = node("ground");
+    ground.setHeight(100);
+    EXPECT_DOUBLE_EQ(ground.height(), 100);
+    EXPECT_DOUBLE_EQ(rect->height(), 100);
+    EXPECT_DOUBLE_EQ(rect->y, -50);
+    EXPECT_DOUBLE_EQ(ground.contentBounds().yMin, ground.y - 100);
 
     // Frame changes by name look in the sheet's map; an unknown name changes nothing.
     Node& orb = node("orb");
