@@ -15,10 +15,10 @@ description only says what is where:
 How perches are made: the perch itself is an invisible rectangle that carries
 the name, the tag and the body, with its top on the drawn surface; its picture
 is a separate tile object without a body, named after it ("hill1Art"). The
-body stands off the perch line as the contact rules need: 4 units above it for
-ground and posts (a falling Zub meets the rule while its centre is still more
-than 30, or 28, units above the line) and 2 units below it for blue platforms
-(Zub settles onto the line); docs/levels.md explains the convention.
+body stands off the perch line as the contact rules need: 3 units above it for
+ground, 1 for posts (a falling Zub meets the rule while its centre is still
+more than 30, or 28, units above the line) and 2 units below it for blue
+platforms (Zub settles onto the line); docs/levels.md gives the measurements.
 """
 
 import os
@@ -26,7 +26,8 @@ import os
 from . import animations, frames
 from .tiled import Layer, Map, Obj, Tileset, write_json
 
-GROUND_OFFSET = -4   # body above the perch line: ground and posts
+GROUND_OFFSET = -3   # body above the perch line: ground
+POST_OFFSET = -1     # body above the perch line: wooden posts
 BLUE_OFFSET = 2      # body below the perch line: blue platforms
 PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
 ZUB_RADIUS = 29
@@ -129,7 +130,7 @@ class Level:
         w = fw * (height / fh) if art == "MFtreeTrunk" else fw
         self.play.add(Obj(name + "Art", x, top + height, w, height, gid=self.map.frame_gid(art)))
         self.play.add(Obj(name, x, top + height, w, height, body="static", tags="WOODENPOST",
-                          bodyOffsetY=GROUND_OFFSET))
+                          bodyOffsetY=POST_OFFSET))
         return Perch(name, x, top, w)
 
     def blue(self, x, top, scale=1.0, name=None):

@@ -1,0 +1,140 @@
+// zub-solve: plays levels headless with the real game and searches for winning launch
+// sequences (see search.h). Developer tool; the stored solutions it writes are replayed
+// by the test suite.
+//
+//   zub-solve [options] M7 M8 ...      search these levels (default: the whole chapter)
+//   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
+//                                      prefix script and print where each one ends
+//
+// Options: --assets DIR, --solutions DIR (default assets/solutions), --report FILE (the
+// chapter report, markdown), --budget N (replays per level), --quiet.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "candidates.h"
+#include "report.h"
+#include "search.h"
+
+namespace {
+
+std::filesystem::path executableDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+bool parseLevel(const std::string& code, std::string& chapter, int& level) {
+    if (code.size() < 2) return false;
+    chapter = code.substr(0, 1);
+    try {
+        level = std::stoi(code.substr(1));
+    } catch (...) {
+        return false;
+    }
+    return level >= 1 && level <= 24;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile) {
+    solve::ReplaySetup setup;
+    setup.assets = assets;
+    if (!parseLevel(code, setup.chapter, setup.level)) {
+        std::fprintf(stderr, "zub-solve: not a level: %s\n", code.c_str());
+        return 2;
+    }
+    std::string prefix = prefixFile.empty() ? std::string() : readFile(prefixFile);
+    // The last "at" of the prefix is when its last move began: watch from there.
+    setup.watchFromMs = solve::lastTimeOf(prefix);
+    const solve::Observation start = solve::replay(setup, prefix);
+    if (start.end != solve::Observation::End::Rest) {
+        std::printf("after the prefix: %s %s\n", solve::endName(start.end), start.note.c_str());
+        return 1;
+    }
+    const solve::Rest& r = start.rest;
+    std::printf("rest on %s at (%.1f, %.1f), %.0f ms, %d markers, %d s left, used: %s\n", r.perch.c_str(), r.zub.x,
+                r.zub.y, r.timeMs, r.markersLeft, r.secondsLeft, r.used.c_str());
+    const solve::Pacing pacing;
+    for (const solve::Move& m : solve::fanMoves(r, solve::CandidateGrid::coarse())) {
+        std::string script = prefix;
+        solve::ReplaySetup s = setup;
+        s.watchFromMs = solve::appendMove(script, r, m, pacing);
+        const solve::Observation o = solve::replay(s, script);
+        std::printf("%-40s -> %-6s", solve::describe(r, m).c_str(), solve::endName(o.end));
+        if (o.end == solve::Observation::End::Rest)
+            std::printf(" %s at (%.0f, %.0f) %.0f ms", o.rest.perch.c_str(), o.rest.zub.x, o.rest.zub.y, o.rest.timeMs);
+        if (o.end == solve::Observation::End::Goal) std::printf(" score %d%s", o.score, o.award ? " award" : "");
+        std::printf("\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path assets = zub::findAssets(executableDir(argv[0]));
+    std::filesystem::path solutions;
+    std::string reportFile, fanLevel, prefix;
+    solve::SearchOptions options;
+    std::vector<std::string> codes;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "zub-solve: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        if (a == "--assets") assets = value();
+        else if (a == "--solutions") solutions = value();
+        else if (a == "--report") reportFile = value();
+        else if (a == "--budget") options.budget = std::stoi(value());
+        else if (a == "--fan") fanLevel = value();
+        else if (a == "--prefix") prefix = value();
+        else if (a == "--quiet") options.verbose = false;
+        else if (a == "--help") {
+            std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--quiet] [LEVEL...]\n"
+                      "       zub-solve --fan LEVEL [--prefix SCRIPT]");
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "zub-solve: unknown option %s\n", a.c_str());
+            return 2;
+        } else {
+            codes.push_back(a);
+        }
+    }
+    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix);
+    if (solutions.empty()) solutions = assets / "solutions";
+    if (codes.empty())
+        for (int n = 1; n <= 24; ++n) codes.push_back("M" + std::to_string(n));
+
+    std::vector<solve::LevelResult> results;
+    for (const std::string& code : codes) {
+        solve::ReplaySetup setup;
+        setup.assets = assets;
+        if (!parseLevel(code, setup.chapter, setup.level)) {
+            std::fprintf(stderr, "zub-solve: not a level: %s\n", code.c_str());
+            return 2;
+        }
+        solve::LevelResult r = solve::searchLevel(setup, options);
+        solve::writeSolution(solutions, r);
+        std::printf("%s\n", solve::summaryLine(r).c_str());
+        std::fflush(stdout);
+        results.push_back(std::move(r));
+    }
+    if (!reportFile.empty()) solve::writeReport(reportFile, results);
+    return 0;
+}

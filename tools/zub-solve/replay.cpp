@@ -1,0 +1,220 @@
+#include "replay.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "app/context.h"
+#include "app/startup.h"
+#include "audio/player.h"
+#include "classes/end_level_popup.h"
+#include "core/engine.h"
+#include "libs/databox.h"
+#include "play/play_scene.h"
+#include "sdl/runner.h"
+
+namespace solve {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+
+/// The replays' scratch folder (their store and script), removed when the tool ends.
+class WorkFolder {
+public:
+    WorkFolder() {
+        // The store syncs every write to disk; a memory-backed folder keeps that cheap.
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                                 : std::filesystem::temp_directory_path();
+        path = base / ("zub-solve-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+const std::filesystem::path& workFolder() {
+    static const WorkFolder folder;
+    return folder.path;
+}
+
+/// The store a replay starts from: the intro, the drag hint and the help panels already
+/// seen (a returning player; the panels halt the clock anyway), the level open, no sound.
+std::string seedStore(const ReplaySetup& s) {
+    std::string json = "{\"isIntroShown\": true, \"isHelpShown\": true, \"isSoundOn\": false, \"isMusicOn\": false";
+    for (const char* mark : {"M3helpScreen", "M6helpScreen", "M10helpScreen", "C1helpScreen", "S1helpScreen"})
+        json += std::string(", \"") + mark + "\": true";
+    json += ", \"currentScene\": \"" + s.chapter + "\", \"" + s.chapter + std::to_string(s.level) + "\": 0}";
+    return json;
+}
+
+/// Everything the flights so far have used up, as one string: the counters, the orbs
+/// picked, the nodes removed from the level (named from `names`, the level's node names
+/// in document order) and the nodes turned into sensors.
+std::string usedSignature(zub::PlayScene& play, const std::vector<std::string>& names) {
+    const zub::LevelState& st = play.state;
+    std::string out = "g" + std::to_string(st.greenCount) + "r" + std::to_string(st.redBroken) + "y" +
+                      std::to_string(st.yellowPassed) + "o";
+    for (int v : play.orbLeft) out += std::to_string(v);
+    const auto& nodes = play.levelRoot->allNodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i]) {
+            if (i < names.size()) out += " -" + names[i];
+            continue;
+        }
+        eng::level::Node& n = *nodes[i];
+        if (n.hasTag("JUMP")) continue;
+        const auto body = play.world().bodyOf(n);
+        if (body && body.isSensor()) out += " ~" + n.uniqueName();
+    }
+    return out;
+}
+
+class Watch {
+public:
+    explicit Watch(const ReplaySetup& s) : setup_(s) {}
+
+    void frame() {
+        if (done_) return;
+        eng::Engine& e = eng::engine();
+        const double now = e.clock.nowMs();
+        const std::string scene = e.scenes().currentSceneName();
+        auto* play = dynamic_cast<zub::PlayScene*>(e.scenes().currentScene());
+        if (!play) {
+            if (!scene.empty() && scene != "reload_game") finish(Observation::End::Broken, now, "left for " + scene);
+            return;
+        }
+        if (play->levelRoot && play->levelRoot.get() != namedLevel_) {
+            // A new document (the level, or the boss room after the gateway): its names.
+            namedLevel_ = play->levelRoot.get();
+            names_.clear();
+            for (const auto& n : play->levelRoot->allNodes()) names_.push_back(n ? n->uniqueName() : std::string());
+        }
+        if (scene == "skyRoom" || (scene == "bossRoom" && !setup_.bossRoomIsLevel)) {
+            obs_.room = scene;
+            finish(Observation::End::Room, now);
+            return;
+        }
+        if (play->endLevelPopup && play->endLevelPopup->layout() != zub::EndLevelPopup::Layout::None) {
+            const auto layout = play->endLevelPopup->layout();
+            const double record = zub::databox().getNumber(setup_.chapter + std::to_string(setup_.level));
+            if (layout == zub::EndLevelPopup::Layout::Award || layout == zub::EndLevelPopup::Layout::Completion) {
+                obs_.score = static_cast<int>(record);
+                obs_.award = layout == zub::EndLevelPopup::Layout::Award;
+                finish(Observation::End::Goal, now);
+            } else {
+                finish(play->state.isLevelOver ? Observation::End::Death : Observation::End::Loss, now);
+            }
+            return;
+        }
+        if (now < setup_.watchFromMs + kFrameMs) return;
+        const zub::LevelState& st = play->state;
+        if (!st.isLaunched && st.lastPerch && play->zubFields.tempJoint.valid() && !st.isLevelOver &&
+            !st.waitingForResume && play->zub && play->levelRoot) {
+            Rest& r = obs_.rest;
+            r.scene = scene;
+            r.perch = st.lastPerch->uniqueName();
+            r.zub = play->zub->localToContent(0, 0);
+            r.timeMs = now;
+            r.markersLeft = static_cast<int>(play->jumpObject.size());
+            const double s = play->secondsLeft();
+            r.secondsLeft = std::isfinite(s) ? static_cast<int>(s) : 42;
+            r.orbs.clear();
+            // The box stands 110 above a resting Zub; the orbs sit in it.
+            for (const auto& orb : play->zubFields.orbObject)
+                if (orb) r.orbs.push_back({orb->uniqueName(), {r.zub.x + orb->x, r.zub.y - 110 + orb->y}});
+            r.used = r.scene + " " + usedSignature(*play, names_);
+            finish(Observation::End::Rest, now);
+            return;
+        }
+        if (now > setup_.watchFromMs + setup_.patienceMs) finish(Observation::End::Stuck, now);
+    }
+
+    bool done() const { return done_; }
+    Observation take() { return std::move(obs_); }
+
+private:
+    void finish(Observation::End end, double now, std::string note = {}) {
+        obs_.end = end;
+        obs_.endMs = now;
+        obs_.note = std::move(note);
+        done_ = true;
+        eng::sdl::requestQuit(eng::sdl::kRunOk);
+    }
+
+    const ReplaySetup& setup_;
+    Observation obs_;
+    bool done_ = false;
+    const eng::level::Level* namedLevel_ = nullptr;
+    std::vector<std::string> names_;
+};
+
+}  // namespace
+
+const char* endName(Observation::End e) {
+    switch (e) {
+        case Observation::End::Rest: return "rest";
+        case Observation::End::Goal: return "goal";
+        case Observation::End::Death: return "death";
+        case Observation::End::Loss: return "loss";
+        case Observation::End::Room: return "room";
+        case Observation::End::Stuck: return "stuck";
+        case Observation::End::Broken: return "broken";
+    }
+    return "?";
+}
+
+Observation replay(const ReplaySetup& setup, const std::string& script) {
+    const std::filesystem::path dir = workFolder();
+    const std::filesystem::path docs = dir / "documents";
+    std::error_code ec;
+    std::filesystem::remove_all(docs, ec);
+    std::filesystem::create_directories(docs);
+    std::ofstream(docs / "databox.json") << seedStore(setup);
+    const std::filesystem::path scriptFile = dir / "script.txt";
+    std::ofstream(scriptFile) << script;
+
+    eng::EngineConfig config;
+    config.resourceRoot = setup.assets;
+    config.documentsDir = docs;
+    config.echoConsole = false;
+    eng::Engine engine(config);
+    std::optional<eng::audio::Player> audio;
+    std::optional<Observation> result;
+    {
+        zub::Context context;
+        Watch watch(setup);
+        eng::sdl::RunOptions run;
+        run.headless = true;
+        run.script = scriptFile.string();
+        run.quitAfterMs = setup.watchFromMs + setup.patienceMs + 1000;
+        zub::StartupOptions startup;
+        startup.level = zub::LevelCode{setup.chapter, setup.level};
+        eng::sdl::RunHooks hooks;
+        hooks.startup = [&] {
+            audio.emplace(eng::audio::PlayerConfig{});
+            zub::startup(startup);
+            eng::engine().enterFrame.add([&watch] { watch.frame(); });
+        };
+        const int status = eng::sdl::run(run, hooks);
+        if (watch.done()) {
+            result = watch.take();
+        } else {
+            Observation o;
+            o.end = Observation::End::Broken;
+            o.note = status == eng::sdl::kRunOk ? "the run ended without an observation" : "the run failed";
+            o.endMs = eng::engine().clock.nowMs();
+            result = o;
+        }
+        eng::engine().scenes().shutdown();
+    }
+    return *result;
+}
+
+}  // namespace solve

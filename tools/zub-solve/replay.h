@@ -1,0 +1,65 @@
+// Replay: plays one input script on a level with the real game, through the headless
+// driver (eng::sdl::run with a script, as `zub --headless --level M7 --script FILE` does),
+// and reports what became of Zub after a given moment: where it next comes to rest on a
+// perch, or how the level ended. Every replay is a fresh run from the level's start (a
+// fresh engine, game context, store and physics world), so equal scripts give equal
+// results; nothing is carried from one replay to the next.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+
+namespace solve {
+
+/// A power orb waiting in the orb box above a resting Zub.
+struct BoxOrb {
+    std::string name;
+    eng::Vec2 at;  ///< content coordinates, where a tap picks it
+};
+
+/// Zub resting on a perch, and what the level holds at that moment.
+struct Rest {
+    std::string scene;  ///< "game", "bossRoom" or "skyRoom"
+    std::string perch;  ///< the perch's unique name
+    eng::Vec2 zub;      ///< Zub's centre, content coordinates
+    double timeMs = 0;  ///< game time of the weld to the perch
+    int markersLeft = 0;
+    int secondsLeft = 0;  ///< the clock (42 in the sky room, which has none)
+    std::vector<BoxOrb> orbs;
+    /// What the flights so far have used up: collected, broken or passed nodes, portals
+    /// taken, powers granted; equal signatures mean equal levels.
+    std::string used;
+};
+
+struct Observation {
+    enum class End { Rest, Goal, Death, Loss, Room, Stuck, Broken };
+    End end = End::Broken;
+    Rest rest;          ///< for Rest
+    double endMs = 0;   ///< when the observation was made
+    int score = 0;      ///< for Goal: the seconds left stored by the score check
+    bool award = false; ///< for Goal: the popup's award layout
+    std::string room;   ///< for Room: the scene the gateway led to
+    std::string note;   ///< for Broken: why
+};
+
+const char* endName(Observation::End e);
+
+struct ReplaySetup {
+    std::filesystem::path assets;  ///< the resource root
+    std::string chapter = "M";
+    int level = 1;
+    /// Game time after which to watch for the next rest (the last scripted release).
+    double watchFromMs = 0;
+    /// Give up this long after watchFromMs without a rest or an end.
+    double patienceMs = 12000;
+    /// The boss room counts as part of the level (its goal finishes level 24), not as a room.
+    bool bossRoomIsLevel = true;
+};
+
+/// Runs `script` (the headless driver's script format) from the level's start.
+Observation replay(const ReplaySetup& setup, const std::string& script);
+
+}  // namespace solve

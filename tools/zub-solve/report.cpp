@@ -1,0 +1,84 @@
+#include "report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace solve {
+
+namespace {
+
+const char* kBegin = "<!-- solver report -->";
+const char* kEnd = "<!-- end of solver report -->";
+
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...) {
+    char buf[512];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+}  // namespace
+
+void writeSolution(const std::filesystem::path& dir, const LevelResult& r) {
+    if (!r.solved) return;
+    const std::filesystem::path folder = dir / r.code.substr(0, 1);
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / (r.code + ".txt"));
+    out << "# " << r.code << ": won with " << r.score << " seconds left (award time " << r.awardTime << ", "
+        << (r.award ? "award" : "no award") << ") in " << r.steps.size() << " launches.\n";
+    out << "# Found by zub-solve; replayed by tests/levels/solutions_test.cpp with\n";
+    out << "#   zub --headless --level " << r.code << " --script " << r.code << ".txt\n";
+    out << "# from a store where the intro and the help panels have been seen.\n";
+    for (std::size_t i = 0; i < r.steps.size(); ++i)
+        out << "# " << i + 1 << ". " << describe(r.steps[i].from, r.steps[i].move) << "\n";
+    out << "# expect: win " << r.score << (r.award ? " award" : "") << "\n";
+    out << r.script;
+}
+
+std::string summaryLine(const LevelResult& r) {
+    if (!r.solved)
+        return format("%s not solved (%s): %d replays, %d states, %.0f s", r.code.c_str(), r.note.c_str(), r.replays,
+                      r.states, r.seconds);
+    return format("%s solved: %d s left (award time %d, %s), %zu launches, %d of %d first moves win, %d replays, "
+                  "%d states, %.0f s",
+                  r.code.c_str(), r.score, r.awardTime, r.award ? "award" : "no award", r.steps.size(),
+                  r.firstMovesWinning, r.firstMoves, r.replays, r.states, r.seconds);
+}
+
+void writeReport(const std::filesystem::path& file, const std::vector<LevelResult>& results) {
+    std::ostringstream t;
+    t << kBegin << "\n\n";
+    t << "| level | solved | seconds left | award time | award | launches | first moves that win | replays | states |\n";
+    t << "|---|---|---|---|---|---|---|---|---|\n";
+    for (const LevelResult& r : results) {
+        if (!r.solved) {
+            t << "| " << r.code << " | no (" << r.note << ") | | " << r.awardTime << " | | | | " << r.replays << " | "
+              << r.states << " |\n";
+            continue;
+        }
+        t << "| " << r.code << " | yes | " << r.score << " | " << r.awardTime << " | " << (r.award ? "yes" : "no")
+          << " | " << r.steps.size() << " | " << r.firstMovesWinning << " of " << r.firstMoves << " | " << r.replays
+          << " | " << r.states << " |\n";
+    }
+    t << "\n" << kEnd << "\n";
+
+    std::string text;
+    if (std::ifstream in{file}) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    const auto b = text.find(kBegin), e = text.find(kEnd);
+    if (b != std::string::npos && e != std::string::npos && e > b)
+        text = text.substr(0, b) + t.str() + text.substr(e + std::string(kEnd).size() + 1);
+    else
+        text += (text.empty() ? "" : "\n") + t.str();
+    std::ofstream(file) << text;
+}
+
+}  // namespace solve
