@@ -84,4 +84,16 @@ void TouchSystem::tap(double x, double y, std::int64_t id) {
     dispatch(TouchEvent{Phase::Ended, x, y, x, y, id, nullptr});
 }
 
+void deliverPress(DisplayObject& obj, std::int64_t id) {
+    Group* parent = obj.parent();
+    if (!parent) return;
+    const Vec2 p = parent->localToContent(obj.x, obj.y);
+    auto keep = obj.self();  // the Began phase may remove it
+    TouchEvent began{Phase::Began, p.x, p.y, p.x, p.y, id, &obj};
+    obj.handleTouch(began);
+    if (obj.isRemoved()) return;
+    TouchEvent ended{Phase::Ended, p.x, p.y, p.x, p.y, id, &obj};
+    obj.handleTouch(ended);
+}
+
 }  // namespace eng

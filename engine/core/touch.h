@@ -39,4 +39,10 @@ private:
     std::map<std::int64_t, Vec2> starts_;
 };
 
+/// Presses `obj` itself, as keys and gamepads press on-screen buttons: a Began and then an
+/// Ended event of touch `id` at the object's centre, handed straight to it without hit
+/// testing or focus. The Ended event is not sent when the Began event removed the object.
+/// An object without a parent is not pressed.
+void deliverPress(DisplayObject& obj, std::int64_t id);
+
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "app/context.h"
 #include "core/engine.h"
 #include "core/shapes.h"
+#include "core/touch.h"
 
 namespace zub {
 
@@ -209,18 +210,6 @@ void Controller::setSelectionEffect(const ButtonRef& button, bool isOn) {
     });
 }
 
-void Controller::press(eng::Button& b) {
-    eng::Group* parent = b.parent();
-    if (!parent) return;
-    const eng::Vec2 p = parent->localToContent(b.x, b.y);
-    auto keep = b.self();
-    eng::TouchEvent began{eng::Phase::Began, p.x, p.y, p.x, p.y, kControllerTouchId, &b};
-    b.handleTouch(began);
-    if (b.isRemoved()) return;
-    eng::TouchEvent ended{eng::Phase::Ended, p.x, p.y, p.x, p.y, kControllerTouchId, &b};
-    b.handleTouch(ended);
-}
-
 void Controller::onKeyEvent(const eng::KeyEvent& ev) {
     // A key event adopts its device whatever its type, without selecting anything.
     if (ev.device && !activeDevice) activeDevice = ev.device;
@@ -231,7 +220,7 @@ void Controller::onKeyEvent(const eng::KeyEvent& ev) {
         const KeyInfo info = it->second;
         kind = info.kind;
         if (info.kind == "action") {
-            if (eng::Button* b = activeVisualButton.get(); b && b->parent()) press(*b);
+            if (eng::Button* b = activeVisualButton.get(); b && b->parent()) eng::deliverPress(*b, kControllerTouchId);
         } else if (info.kind == "motion") {
             if (!visualButtons.empty() && !activeVisualButton)
                 if (auto b = firstVisible()) selectVisualButton(b);

@@ -77,7 +77,6 @@ public:
 
 private:
     ButtonRef firstVisible() const;
-    void press(eng::Button& b);
 
     void takeList(std::vector<ButtonRef> list);
 

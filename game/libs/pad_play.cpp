@@ -6,6 +6,7 @@
 #include "app/context.h"
 #include "core/button.h"
 #include "core/engine.h"
+#include "core/touch.h"
 #include "libs/controller.h"
 #include "play/play_scene.h"
 
@@ -22,19 +23,6 @@ int orbKey(const std::string& k) {
     if (k == "2" || k == "buttonY") return 1;
     if (k == "3" || k == "rightShoulderButton1") return 2;
     return -1;
-}
-
-/// Delivers a press (began, then ended) at an object's centre straight to it.
-void pressAt(eng::DisplayObject& obj, std::int64_t id) {
-    eng::Group* parent = obj.parent();
-    if (!parent) return;
-    const eng::Vec2 p = parent->localToContent(obj.x, obj.y);
-    auto keep = obj.self();
-    eng::TouchEvent began{eng::Phase::Began, p.x, p.y, p.x, p.y, id, &obj};
-    obj.handleTouch(began);
-    if (obj.isRemoved()) return;
-    eng::TouchEvent ended{eng::Phase::Ended, p.x, p.y, p.x, p.y, id, &obj};
-    obj.handleTouch(ended);
 }
 
 }  // namespace
@@ -147,11 +135,11 @@ void PadPlay::tapOrb(PlayScene& scene, std::size_t index) {
     for (const auto& ref : scene.zubFields.orbObject)
         if (eng::level::Node* o = ref.get(); o && o->isOnScreen() && o->touchListener) shown.push_back(o);
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x < b->x; });
-    if (index < shown.size()) pressAt(*shown[index], kTouchId);
+    if (index < shown.size()) eng::deliverPress(*shown[index], kTouchId);
 }
 
 void PadPlay::pressPause(PlayScene& scene) {
-    if (eng::Button* b = scene.PauseButton.get(); b && b->isOnScreen()) pressAt(*b, kTouchId);
+    if (eng::Button* b = scene.PauseButton.get(); b && b->isOnScreen()) eng::deliverPress(*b, kTouchId);
 }
 
 PadPlay& padPlay() { return shared<PadPlay>(); }

@@ -124,6 +124,32 @@ TEST_F(TouchTest, ListenerRemovingItselfAndRemovedHandles) {
     child->x = 3;         // harmless
 }
 
+TEST_F(TouchTest, DeliverPressHandsBothPhasesToTheObjectAtItsCentre) {
+    auto g = eng::newGroup(nullptr);
+    g->setPosition(100, 40);
+    auto target = eng::newRect(g.get(), 10, 20, 30, 30);
+    auto cover = eng::newRect(nullptr, 110, 60, 200, 200);  // would win any hit test
+    cover->swallowsTouches = true;
+    std::vector<std::string> seen;
+    bool removeOnBegan = false;
+    target->touchListener = [&](TouchEvent& ev) {
+        seen.push_back(std::string(eng::phaseName(ev.phase)) + " " + std::to_string(int(ev.x)) + "," +
+                       std::to_string(int(ev.y)) + " #" + std::to_string(ev.id));
+        if (removeOnBegan) ev.target->removeSelf();
+        return true;
+    };
+    eng::deliverPress(*target, -7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 110,60 #-7", "ended 110,60 #-7"}));
+    EXPECT_EQ(e().touch.focus(-7), nullptr) << "no focus is taken";
+
+    seen.clear();
+    removeOnBegan = true;
+    eng::deliverPress(*target, -7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 110,60 #-7"})) << "nothing reaches a removed object";
+    eng::deliverPress(*target, -7);  // gone from the tree: not pressed at all
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST(Triangulate, ConcaveFrameThroughASlitCoversItsArea) {
     const double W = 640, H = 960, dx = 32, dy = 48;
     std::vector<eng::Vec2> v = {{0, 0}, {W, 0}, {W, H}, {0, H}, {0, dy}, {dx, dy}, {dx, H - dy}, {W - dx, H - dy},
