@@ -1,4 +1,4 @@
-// Emitters described by Particle Designer ".pex" files (XML), with their texture.
+// Emitters described by ".pex" emitter files (XML), with their texture.
 //
 // Supported fields (both spellings accepted where exporters differ): emitterType
 // (0 gravity, 1 radial), sourcePositionVariance, speed(+Variance), particleLifeSpan /
