@@ -1,11 +1,12 @@
 """The eight help screens, 512 x 512 each: a night card with a title, a
 picture that shows the idea, and a few words.
 
-"images/HelpScreen.png" keeps its bottom 80 units free of drawing, for the
-keyboard and gamepad controls to be added there.
+"images/HelpScreen.png", the first page, also carries the keyboard and
+gamepad controls in a legend under its words.
 """
 
 import characters as C
+import control_glyphs as K
 import help_items as I
 import palette as P
 import scenery as S
@@ -15,7 +16,6 @@ from images_popup import gold_title
 from svgkit import OUTLINE, circle, group, line, path, rect
 
 SIZE = 512
-FREE_BAND = 80  # left empty at the bottom of "images/HelpScreen.png"
 
 
 def card(s, title, lines, text_top=None, scene_bottom=None, backdrop=()):
@@ -38,20 +38,51 @@ def zub(s, x, y, k=0.6, power=None, **face):
     return C.place(C.zub(s, body=P.ZUB_POWER[power] if power else None, **face), x, y, k)
 
 
+# The first page: picture, words, then the controls legend below them.
+JUMP_SCENE_BOTTOM = 322
+LEGEND_TOP = 402
+
+
 @image("images/HelpScreen.png", SIZE, SIZE)
 def how_to_jump(s):
+    bottom = JUMP_SCENE_BOTTOM
     card(s, "How to jump", ["Drag from Zub, then let go:", "Zub flies toward your finger!"],
-         scene_bottom=SIZE - FREE_BAND - 90, text_top=SIZE - FREE_BAND - 52)
-    bottom = SIZE - FREE_BAND - 90
+         scene_bottom=bottom, text_top=bottom + 30)
     s.add(I.ground(s, 40, bottom - 40, 170),
           zub(s, 110, bottom - 76, eyes="open", look=(1, -0.6)),
           # the drag: a line from Zub to the finger, then the flight along the dotted arc
-          line(128, bottom - 92, 360, 150, stroke="#ffffff", stroke_width=4, stroke_dasharray="10 8",
+          line(128, bottom - 92, 355, 142, stroke="#ffffff", stroke_width=4, stroke_dasharray="10 8",
                stroke_linecap="round", opacity=0.9),
           circle(110, bottom - 76, 40, fill="none", stroke="#8fdcff", stroke_width=3, opacity=0.8),
-          U.dotted_arc(U.arc_points(150, bottom - 110, 430, bottom - 150, 120, 11), r=4, fill=P.ZUB_LIGHT),
-          I.tap_rings(360, 150), I.hand(360, 150, k=0.9, rotate=-20),
-          I.ground(s, 390, bottom - 120, 100))
+          U.dotted_arc(U.arc_points(150, bottom - 110, 435, bottom - 140, 105, 11), r=4, fill=P.ZUB_LIGHT),
+          I.tap_rings(355, 142), I.hand(355, 142, k=0.9, rotate=-20),
+          I.ground(s, 398, bottom - 110, 92))
+    controls_legend(s, LEGEND_TOP)
+
+
+def controls_legend(s, top):
+    """Keyboard row, gamepad row, then the menu line: glyphs with a word or two each."""
+    key, word = 20, 14
+    kb, gp, menus = top + 15, top + 44, top + 73
+
+    def lab(x, row_y, words):  # a word centred on its row
+        return K.label(x, row_y + word * 0.36, words, word)
+
+    s.add(rect(22, top - 4, SIZE - 44, 94, 14, fill="#0e0c2e", opacity=0.35),
+          K.keyboard_icon(s, 44, kb, 30),
+          lab(64, kb, "hold"), K.key_cap(s, 121, kb, 38, key, "Space"), K.key_cap(s, 162, kb, 38, key, "Enter"),
+          lab(188, kb, "aim"), K.arrow_keys(s, 233, kb, 12), lab(256, kb, "let go"),
+          [K.key_cap(s, 316 + i * 22, kb, key, key, str(i + 1)) for i in range(3)],
+          lab(374, kb, "orbs"), K.key_cap(s, 424, kb, 28, key, "Esc"), lab(442, kb, "pause"))
+    s.add(K.gamepad_icon(s, 44, gp, 32),
+          lab(64, gp, "hold"), K.face_button(s, 114, gp, 9.5, "A"),
+          lab(132, gp, "aim"), K.stick(s, 174, gp, 22), K.dpad(s, 204, gp, 22), lab(222, gp, "let go"),
+          K.face_button(s, 311, gp, 9.5, "X"), K.face_button(s, 332, gp, 9.5, "Y"), K.shoulder(s, 356, gp, 22, 17),
+          lab(374, gp, "orbs"), K.menu_button(s, 424, gp, 28, 16), lab(442, gp, "pause"))
+    s.add(lab(34, menus, "In menus:"), K.arrow_keys(s, 124, menus, 11), K.stick(s, 160, menus, 20),
+          K.dpad(s, 188, menus, 20), lab(204, menus, "move"),
+          K.key_cap(s, 270, menus, 38, key, "Enter"), K.face_button(s, 304, menus, 9.5, "A"),
+          lab(320, menus, "press"))
 
 
 @image("images/HelpJumpScreen.png", SIZE, SIZE)
