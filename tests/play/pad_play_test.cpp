@@ -39,6 +39,22 @@ TEST_F(PadPlayTest, HoldAimAndReleaseLaunchesLikeADrag) {
     key("space", "up");
 }
 
+TEST_F(PadPlayTest, GamepadGrabsWithAAndAimsWithTheStick) {
+    zub::controller();
+    zub::padPlay();
+    enterLevel("M", 1);
+    settle();
+    auto pad = std::make_shared<eng::InputDevice>(eng::InputDevice{"gamepad", "pad", 2, true});
+    e().dispatchKey(eng::KeyEvent{"buttonA", "down", pad});
+    e().dispatchAxis(eng::AxisEvent{"leftY", -1, pad});
+    frames(10);  // 14 units a frame at full deflection
+    e().dispatchAxis(eng::AxisEvent{"leftY", 0.1, pad});  // inside the dead zone: the aim stays
+    frames(5);
+    e().dispatchKey(eng::KeyEvent{"buttonA", "up", pad});
+    ASSERT_FALSE(play().pushes.empty());
+    EXPECT_EQ(play().pushes.back(), (zub::Push{zub::Push::Kind::Force, 0, -340}));
+}
+
 TEST_F(PadPlayTest, EscapePressesPauseAndThePanelTakesTheKeys) {
     zub::controller();
     zub::padPlay();
