@@ -92,8 +92,12 @@ TEST_F(Sheets, BakedFilesMatchTheirSourcesAndGenerators) {
             EXPECT_TRUE(listed("generators", entry.path())) << name << " is not in the manifest" << kRebake;
         }
     }
+    // The animation tilesets beside the sheets ("...Animations.tsj") come from the level
+    // tools, which name Zub's animations over these frames; they are not baked here.
+    auto fromLevelTools = [](const fs::path& p) { return p.filename().string().ends_with("Animations.tsj"); };
     for (const auto& entry : fs::recursive_directory_iterator(kPublished)) {
-        if (entry.is_regular_file() && entry.path().filename() != "sheets.manifest.json") {
+        if (entry.is_regular_file() && entry.path().filename() != "sheets.manifest.json" &&
+            !fromLevelTools(entry.path())) {
             EXPECT_TRUE(listed("outputs", entry.path())) << repoPath(entry.path()) << " is not a baked output";
         }
     }
