@@ -10,6 +10,16 @@
 
 namespace eng {
 
+/// A handle into a SlotPool: the slot's index + 1 and its generation; zero is no handle.
+/// The tag keeps the handles of different pools (timers, tweens) apart as types.
+template <class Tag>
+struct SlotHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    explicit operator bool() const { return generation != 0; }
+    bool operator==(const SlotHandle&) const = default;
+};
+
 template <class Slot>
 class SlotPool {
 public:

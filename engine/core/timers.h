@@ -16,12 +16,7 @@
 namespace eng {
 
 /// Handle to a timer: index and generation, so a stale handle never reaches a reused slot.
-struct TimerHandle {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    explicit operator bool() const { return generation != 0; }
-    bool operator==(const TimerHandle&) const = default;
-};
+using TimerHandle = SlotHandle<struct TimerTag>;
 
 struct TimerEvent {
     TimerHandle source;

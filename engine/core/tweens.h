@@ -16,12 +16,8 @@
 
 namespace eng {
 
-struct TweenHandle {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    explicit operator bool() const { return generation != 0; }
-    bool operator==(const TweenHandle&) const = default;
-};
+/// Handle to a tween: index and generation, so a stale handle never reaches a reused slot.
+using TweenHandle = SlotHandle<struct TweenTag>;
 
 struct TweenTo {
     std::optional<double> x, y, xScale, yScale, rotation, alpha, width, height;
