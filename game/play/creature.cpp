@@ -223,12 +223,7 @@ void PlayScene::reset(const NodeRef& perch, double x) {
         z->rotation = 0;
         z->x = x;
         z->y = standOn->y - standOn->height() - kPerchHeight;
-        if (!zubFields.tempJoint && world_.bodyOf(*z)) {
-            // A weld holds the bodies as they are placed now, and Zub's body still stands
-            // where the contact found it: it is made afresh at the perching place first.
-            addLaunchBody();
-            zubFields.tempJoint = world_.newWeldJoint(*z, *perch, z->x, z->y);
-        }
+        if (!zubFields.tempJoint) zubFields.tempJoint = world_.newWeldJoint(*z, *perch, z->x, z->y);
         smokeShow();
         if (!zubFields.orbObject.empty()) showOrbBox();
     });
