@@ -67,9 +67,13 @@ TEST_F(ParticlesTest, VentTrailSettingsApply) {
     vent->start();
     frames(1);
     ASSERT_FALSE(vent->particles().empty());
-    const auto first = vent->particles().front();
-    EXPECT_LT(first.vy, 0);  // launched upward within the narrow fan
-    EXPECT_LT(std::abs(first.vx), std::abs(first.vy) * 0.2);
+    // Launched upward within the narrow fan (gravity has acted for one frame since).
+    const double g = 0.3 * 60 * 60 * eng::kFrameMs / 1000.0;
+    for (const auto& p : vent->particles()) {
+        const double vy0 = p.vy - g;
+        EXPECT_LT(vy0, 0);
+        EXPECT_LE(std::abs(p.vx), std::abs(vy0) * std::tan(10.0 * eng::kPi / 180.0) + 1e-9);
+    }
     vent->stop();
     frames(10);
     for (const auto& p : vent->particles()) {
