@@ -41,11 +41,6 @@ PlayScene::~PlayScene() {
     follower_.reset();
 }
 
-eng::TimerHandle PlayScene::after(double ms, std::function<void()> fn) {
-    return eng::engine().timers.performWithDelay(ms, [fn = std::move(fn)](const eng::TimerEvent&) { fn(); }, 1,
-                                                 owner());
-}
-
 std::string PlayScene::documentPath(const std::string& suffix) const {
     return "levels/" + chapter + std::to_string(levelId) + suffix + ".json";
 }

@@ -20,6 +20,7 @@
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "core/button.h"
+#include "core/engine.h"
 #include "core/shapes.h"
 #include "core/scene.h"
 #include "level/level.h"
@@ -211,7 +212,9 @@ private:
     void sendBack();
     void leaveBrokenLevel(const std::string& why);
 
-    eng::TimerHandle after(double ms, std::function<void()> fn);
+    /// Runs `fn` once after `ms`, as a delay of this scene (it ends with the scene).
+    template <class F>
+    eng::TimerHandle after(double ms, F fn);
 
     RoomRules rules_;
     eng::physics::World world_;
@@ -222,5 +225,11 @@ private:
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
     std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };
+
+template <class F>
+eng::TimerHandle PlayScene::after(double ms, F fn) {
+    return eng::engine().timers.performWithDelay(
+        ms, [fn = std::move(fn)](const eng::TimerEvent&) mutable { fn(); }, 1, owner());
+}
 
 }  // namespace zub

@@ -31,20 +31,6 @@ std::filesystem::path freshFolder(const std::string& what) {
 
 }  // namespace
 
-std::filesystem::path playResourceRoot() {
-    static const std::filesystem::path root = [] {
-        const std::filesystem::path assets = testing_support::sourceDir() / "assets";
-        auto dir = freshFolder("assets");
-        for (const auto& entry : std::filesystem::directory_iterator(assets))
-            if (entry.path().filename() != "levels")
-                std::filesystem::create_symlink(entry.path(), dir / entry.path().filename());
-        std::filesystem::create_directory_symlink(testing_support::sourceDir() / "tests" / "fixtures" / "levels",
-                                                  dir / "levels");
-        return dir;
-    }();
-    return root;
-}
-
 PlayTest::PlayTest() : documents(freshFolder("documents")) {
     e().files.resourceRoot = playResourceRoot();
     e().files.documentsDir = documents;

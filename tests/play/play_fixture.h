@@ -17,6 +17,7 @@
 #include "app/context.h"
 #include "audio/player.h"
 #include "engine/engine_fixture.h"
+#include "play/play_resources.h"
 #include "play/play_scene.h"
 
 namespace play_testing {
@@ -65,8 +66,5 @@ protected:
     eng::audio::Player audio;
     std::optional<zub::Context> context;
 };
-
-/// The resource root the play tests run on (made once per test run).
-std::filesystem::path playResourceRoot();
 
 }  // namespace play_testing
