@@ -31,12 +31,7 @@ void BossRoom::willShow(const eng::SceneParams&) {
     // 5
     makePauseButton();
     // 6 - 12
-    lookUpZub();
-    lookUpDragHint("INTRO");
-    hideAlert();
-    makeTrail();
-    installFollower();
-    showDragHint();
+    setUpZub("INTRO");
     // 13, 14
     gatherJumpMarkers();
     gatherOrbs(false);
@@ -69,9 +64,8 @@ void BossRoom::removePickedOrbs() {
 
 void BossRoom::didShow(const eng::SceneParams&) {
     if (!isPlayable()) return;
-    // 1, 2
-    playMusic();
-    startWatch();
+    // 1, 2 (the boss room discards no scene)
+    startPlay();
     // 3
     enter();
 }

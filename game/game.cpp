@@ -57,14 +57,8 @@ void Game::willShow(const eng::SceneParams&) {
     driftClouds();
     // 6, 7
     makePauseButton();
-    // 8
-    lookUpZub();
-    // 9, 10, 11, 12, 13
-    lookUpDragHint("DEMO");
-    hideAlert();
-    makeTrail();
-    installFollower();
-    showDragHint();
+    // 8 - 13
+    setUpZub("DEMO");
     // 14, 15
     fitWalls();
     blinkGateway();
@@ -74,14 +68,11 @@ void Game::willShow(const eng::SceneParams&) {
 }
 
 void Game::didShow(const eng::SceneParams&) {
-    eng::SceneManager& scenes = eng::engine().scenes();
     // 1
-    scenes.removeScene("levelselect");
-    scenes.removeScene("menu");
+    discardMenus();
     if (!isPlayable()) return;
     // 2, 3
-    playMusic();
-    startWatch();
+    startPlay();
     // 4, 5: a first play starts halted under its panel, with the clock hidden.
     if (Intro* i = intro.get(); i && !databox().getBool("isIntroShown")) {
         halt(true);

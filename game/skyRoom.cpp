@@ -16,21 +16,13 @@ void SkyRoom::willShow(const eng::SceneParams&) {
     MFbigRedRing = levelRoot->findByName("MFbigRedRing");
     jumpObject.clear();
     // 4 - 10
-    lookUpZub();
-    lookUpDragHint("INTRO");
-    hideAlert();
-    makeTrail();
-    installFollower();
-    showDragHint();
+    setUpZub("INTRO");
 }
 
 void SkyRoom::didShow(const eng::SceneParams&) {
-    eng::SceneManager& scenes = eng::engine().scenes();
-    scenes.removeScene("levelselect");
-    scenes.removeScene("menu");
+    discardMenus();
     if (!isPlayable()) return;
-    playMusic();
-    startWatch();
+    startPlay();
 }
 
 void SkyRoom::willHide() { leaveRoom(); }

@@ -163,25 +163,19 @@ void PlayScene::lookUpZub() {
     zubFields.tempJoint = {};
 }
 
-void PlayScene::lookUpDragHint(const std::string& tag) {
-    auto hints = levelRoot->listByTags({tag});
+void PlayScene::setUpZub(const std::string& hintTag) {
+    lookUpZub();
+    auto hints = levelRoot->listByTags({hintTag});
     demo = hints.empty() ? NodeRef() : hints.front();
+    hideAlert();
+    eng::Group* parent = zub->parent() ? zub->parent() : levelRoot.get();
+    trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
+    follower_ = eachframe().add([this] { startRotation(); });
+    if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
 }
 
 void PlayScene::hideAlert() {
     if (NodeRef a = zubFields.SwampAlert) a->isVisible = false;
-}
-
-void PlayScene::makeTrail() {
-    eng::Group* parent = zub->parent();
-    if (!parent) parent = levelRoot.get();
-    trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
-}
-
-void PlayScene::installFollower() { follower_ = eachframe().add([this] { startRotation(); }); }
-
-void PlayScene::showDragHint() {
-    if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
 }
 
 void PlayScene::fitWalls() {
@@ -218,7 +212,14 @@ void PlayScene::gatherOrbs(bool recordOrbLeft) {
     }
 }
 
-void PlayScene::startWatch() {
+void PlayScene::discardMenus() {
+    eng::SceneManager& scenes = eng::engine().scenes();
+    scenes.removeScene("levelselect");
+    scenes.removeScene("menu");
+}
+
+void PlayScene::startPlay() {
+    playMusic();
     endLevelCheckTimer =
         eng::engine().timers.performWithDelay(kWatchMs, [this](const eng::TimerEvent&) { endLevelCheck(); }, 0, owner());
 }

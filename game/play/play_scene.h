@@ -142,23 +142,21 @@ protected:
     void driftClouds();
     /// The pause button (plays "pause", halts, shows the pause panel); the panel to the front.
     void makePauseButton();
-    /// Zub, its handlers, its ring, an empty orb list, its alert.
-    void lookUpZub();
-    /// The first node tagged `tag`, kept in `demo`.
-    void lookUpDragHint(const std::string& tag);
-    void hideAlert();
-    void makeTrail();
-    void installFollower();
-    /// The drag hint shows until the player has once touched Zub while it showed.
-    void showDragHint();
+    /// Zub and what goes with it, in this order: Zub, its handlers, its ring, an empty orb
+    /// list and its alert; the drag hint (the first node tagged `hintTag`); the alert
+    /// hidden; the trail, not emitting; the follower; the drag hint shown until the player
+    /// has once touched Zub while it showed.
+    void setUpZub(const std::string& hintTag);
     /// The level's walls fitted to the platform's safe area.
     void fitWalls();
     void blinkGateway();
     void gatherJumpMarkers();
     /// The power orbs in document order; `recordOrbLeft` adds a 1 per orb to `orbLeft`.
     void gatherOrbs(bool recordOrbLeft);
-    void startWatch();
-    void playMusic();
+    /// The chapter's music (when the sound is on), then the end-level watch.
+    void startPlay();
+    /// The level select and the chapter select are discarded.
+    void discardMenus();
     /// The level record of this level, created with 0 when absent.
     void ensureRecord();
 
@@ -184,6 +182,10 @@ protected:
     bool broken_ = false;
 
 private:
+    void lookUpZub();
+    void hideAlert();
+    void playMusic();
+
     // Zub's control
     void aimStart(eng::TouchEvent& e);
     void aimMove(eng::TouchEvent& e);

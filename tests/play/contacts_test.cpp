@@ -44,45 +44,40 @@ TEST_F(Contacts, GreenOrbsAndTheBigRedRing) {
     }
 }
 
-TEST_F(Contacts, RedBreaksOncePerEntry) {
-    auto& s = ready("game");
-    const NodeRef red1 = node("red1"), red2 = node("red2");
-    touchNode("red2");  // without the power Zub bounces
-    EXPECT_TRUE(red2);
-    EXPECT_FALSE(isSensor(red2));
-    s.state.hasRedPower = true;
-    touchNode("red1", 0, -10);
-    EXPECT_FALSE(red1) << "broken";
-    EXPECT_EQ(s.state.redBroken, 1);
-    s.state.hasRedPower = true;  // even after another red orb
-    touchNode("red2", 0, -10);
-    EXPECT_TRUE(red2);
-    EXPECT_FALSE(isSensor(red2));
-    EXPECT_EQ(s.state.redBroken, 1);
-}
-
-TEST_F(Contacts, YellowPassesOncePerEntryAndRemovesOnlyTheGuards) {
+TEST_F(Contacts, RedAndYellowGiveWayOncePerEntryWithTheirPower) {
     struct Case {
         const char* first;
-        bool removed;
+        const char* second;
+        bool red;            ///< the red power, else the yellow one
+        bool firstRemoved;   ///< broken (red) or a guard (yellow); other yellow obstacles stay as sensors
+        double above;        ///< Zub's place above the obstacle's reference point
     };
-    for (const Case c : {Case{"yellowB", false}, Case{"SwampGuard", true}}) {
+    const Case cases[] = {
+        {"red1", "red2", true, true, 10},
+        {"yellowB", "SwampGuard", false, false, 60},
+        {"SwampGuard", "yellowB", false, true, 60},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         auto& s = ready("game");
-        const NodeRef first = node(c.first);
-        const NodeRef second = node(std::string(c.first) == "yellowB" ? "SwampGuard" : "yellowB");
-        s.state.hasYellowPower = true;
-        touchNode(c.first, 0, -60);
-        EXPECT_EQ(s.state.yellowPassed, 1);
-        EXPECT_EQ(!first, c.removed);
-        if (first) {
-            EXPECT_TRUE(isSensor(first)) << "other yellow obstacles stay as sensors";
-        }
-        s.state.hasYellowPower = true;
-        touchNode(second->uniqueName(), 0, -60);
+        const NodeRef first = node(c.first), second = node(c.second);
+        auto grant = [&] { (c.red ? s.state.hasRedPower : s.state.hasYellowPower) = true; };
+        auto given = [&] { return c.red ? s.state.redBroken : s.state.yellowPassed; };
+        touchNode(c.second, 0, -c.above);  // without the power Zub bounces
         EXPECT_TRUE(second);
         EXPECT_FALSE(isSensor(second));
-        EXPECT_EQ(s.state.yellowPassed, 1);
+        grant();
+        touchNode(c.first, 0, -c.above);
+        EXPECT_EQ(given(), 1);
+        EXPECT_EQ(!first, c.firstRemoved);
+        if (first) {
+            EXPECT_TRUE(isSensor(first));
+        }
+        grant();  // even after another orb of the same colour
+        touchNode(c.second, 0, -c.above);
+        EXPECT_TRUE(second);
+        EXPECT_FALSE(isSensor(second));
+        EXPECT_EQ(given(), 1);
     }
 }
 
