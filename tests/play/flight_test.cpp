@@ -50,5 +50,25 @@ TEST_F(Flight, TheSameDragGivesTheSameFlight) {
     EXPECT_DOUBLE_EQ(y1, y2);
 }
 
+TEST_F(Flight, FromALevelThroughItsGatewayIntoTheRoomAndToItsPopup) {
+    // A real drag up into the gateway of the level, the slide, a real drag up to the room's
+    // goal, the return layout.
+    auto& level = enterLevel("M", 5);
+    settle();
+    dragZubTo(level.zub->x, level.zub->y - 450);
+    for (int i = 0; i < 300 && !e().scenes().isTransitioning(); ++i) frames(1);
+    ASSERT_TRUE(e().scenes().isTransitioning()) << "the room slides in";
+    ASSERT_TRUE(e().scenes().getScene("skyRoom"));
+    ms(810);
+    ASSERT_EQ(e().scenes().currentSceneName(), "skyRoom");
+    auto& room = play();
+    EXPECT_EQ(room.levelRoot->path(), "levels/M5-2.json");
+    settle();
+    dragZubTo(room.zub->x, room.zub->y - 450);
+    for (int i = 0; i < 300 && !room.state.isLevelOver; ++i) frames(1);
+    ms(1100);
+    EXPECT_EQ(room.endLevelPopup->layout(), zub::EndLevelPopup::Layout::Return);
+}
+
 }  // namespace
 }  // namespace play_testing
