@@ -116,7 +116,6 @@ void PlayScene::blueContact(PreCollisionEvent& e, eng::level::Node& other) {
 }
 
 void PlayScene::enterPortal(PreCollisionEvent& e, eng::level::Node& entry) {
-    (void)entry;
     pass(e);
     makeSensor(e);
     const int number = portalNumber(entry.uniqueName());

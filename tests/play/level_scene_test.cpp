@@ -61,7 +61,7 @@ TEST_F(LevelScene, TheClockCountsDownFrom42) {
 
 TEST_F(LevelScene, WallsGatewayCloudsAndMusic) {
     e().screen.setSafeAreaInsets(44, 0, 0, 0);
-    auto& s = enterLevel("M", 1);
+    enterLevel("M", 1);
     EXPECT_DOUBLE_EQ(node("topWall")->y, 44);
     for (const char* side : {"leftWall", "rightWall"}) {
         EXPECT_DOUBLE_EQ(node(side)->height(), 1400);
@@ -82,7 +82,6 @@ TEST_F(LevelScene, WallsGatewayCloudsAndMusic) {
     EXPECT_LE(big->y, bigY - 1);
     EXPECT_GE(big->y, bigY - 250);
     EXPECT_LE(small->y, smallY - 1);
-    (void)s;
 }
 
 TEST_F(LevelScene, MusicFollowsTheChapterAndTheSoundSwitch) {
