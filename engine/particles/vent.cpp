@@ -21,7 +21,10 @@ VentDef flamePreset() {
     return d;
 }
 
-Vent::Vent(VentDef d) : def(std::move(d)) {}
+Vent::Vent(VentDef d) : def(std::move(d)) {
+    texture = def.texture;
+    blend = def.blend;
+}
 
 void Vent::advance(double dtMs) {
     // Per-frame units: one frame is dtMs; velocities are stored per second.

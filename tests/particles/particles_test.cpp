@@ -63,6 +63,8 @@ TEST_F(ParticlesTest, VentTrailSettingsApply) {
     d.scaleFactorX = d.scaleFactorY = 0.98;
     d.gravityY = 0.3;
     auto vent = eng::particles::newVent(nullptr, d);
+    EXPECT_EQ(vent->texture, "emitters/texture.png");  // glows, not plain squares
+    EXPECT_EQ(vent->blend, eng::BlendMode::Additive);
     vent->setEmitPoint(200, 300);
     vent->start();
     frames(1);
