@@ -15,8 +15,10 @@ from svgkit import OUTLINE, circle, group, path, rect, rounded_star, text, wobbl
 
 @image("images/MFmenuBox.png", 83, 45)
 def pause_button(s):
+    # The level clock's digits stand on the left of this box (centred 10 units left of the
+    # box's centre), so the pause sign keeps to the right end, clear of them.
     s.add(U.wood_plank(s, 3, 3, 77, 37, r=10, grain=False),
-          group([U.glyph("pause")], transform="translate(41.5 22) scale(0.62)"))
+          group([U.glyph("pause")], transform="translate(66 22) scale(0.4)"))
 
 
 @image("images/MFSmoke.png", 112, 108.8)
