@@ -22,7 +22,10 @@ public:
     Image(std::string path, double w, double h) : path_(std::move(path)), w_(w), h_(h) {}
 
     const std::string& path() const { return path_; }
-    void setPath(std::string p) { path_ = std::move(p); }
+    /// Assigns in place, so switching between frames of a sheet allocates nothing once warm.
+    void setPath(const std::string& p) {
+        if (p != path_) path_.assign(p);
+    }
     /// Draws only this rectangle of the picture (content units of its 1x size).
     void setSourceRect(double sx, double sy, double sw, double sh, double sheetW, double sheetH);
     void clearSourceRect() { hasSource_ = false; }
