@@ -16,9 +16,15 @@ How perches are made: the perch itself is an invisible rectangle that carries
 the name, the tag and the body, with its top on the drawn surface; its picture
 is a separate tile object without a body, named after it ("hill1Art"). The
 body stands off the perch line as the contact rules need: 3 units above it for
-ground, 1 for posts (a falling Zub meets the rule while its centre is still
-more than 30, or 28, units above the line) and 2 units below it for blue
-platforms (Zub settles onto the line); docs/levels.md gives the measurements.
+ground (a falling Zub meets the rule while its centre is still more than 30
+units above the line) and 2 units below it for blue platforms (Zub settles onto
+the line); docs/levels.md gives the measurements. Posts are the exception: a
+resting Zub stands 1 unit above the line, and the post rule (centre more than
+28 above the line) would take any contact at that height as a new perching, so
+a post body that touched a resting Zub would catch it again the moment it is
+launched. The post body's top is therefore 0.3 below the line: clear of a
+resting Zub (Box2D touches within 0.6 units), while a falling Zub, which first
+touches 28.7 to 29.4 above a shape's top, still meets the rule.
 """
 
 import os
@@ -27,7 +33,7 @@ from . import animations, frames
 from .tiled import Layer, Map, Obj, Tileset, write_json
 
 GROUND_OFFSET = -3   # body above the perch line: ground
-POST_OFFSET = -1     # body above the perch line: wooden posts
+POST_OFFSET = 0.3    # body just below the perch line: wooden posts (see below)
 BLUE_OFFSET = 2      # body below the perch line: blue platforms
 PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
 ZUB_RADIUS = 29
@@ -123,15 +129,60 @@ class Level:
         art = "MFleftTreeBranch" if side == "left" else "MFRightTreeBranch"
         return self._perch("branch", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
 
-    def post(self, x, top, height=120, art="CastleWoodenPost", name=None):
-        """A wooden post ("WOODENPOST"), standing on whatever is below it."""
-        name = self._name("post", name)
+    def ledge(self, left, right, top, name=None, art="MFleftTreeBranch"):
+        """A long ledge ("GROUND") from x = `left` to `right`: a row of branches, solid from
+        below and from the sides, a perch on top."""
+        name = self._name("ledge", name)
         fw, fh = frames.size(art)
-        w = fw * (height / fh) if art == "MFtreeTrunk" else fw
-        self.play.add(Obj(name + "Art", x, top + height, w, height, gid=self.map.frame_gid(art)))
-        self.play.add(Obj(name, x, top + height, w, height, body="static", tags="WOODENPOST",
+        surface = PERCH_ART[art][0]
+        n = max(1, round((right - left) / (fw * 0.85)))
+        step = (right - left) / n
+        for i in range(n):
+            piece = art if i % 2 == 0 else ("MFRightTreeBranch" if art == "MFleftTreeBranch" else art)
+            self.play.add(Obj("%sArt%d" % (name, i + 1), left + step * (i + 0.5), top - surface + fh, step + 10, fh,
+                              gid=self.map.frame_gid(piece)))
+        self.play.add(Obj(name, (left + right) / 2, top + PERCH_DEPTH, right - left, PERCH_DEPTH, body="static",
+                          tags="GROUND", bodyOffsetY=GROUND_OFFSET))
+        return Perch(name, (left + right) / 2, top, right - left)
+
+    def post(self, x, top, height=120, name=None):
+        """A wooden post ("WOODENPOST") from `top` down `height` units; a tall post is drawn
+        as a stack of post pieces."""
+        name = self._name("post", name)
+        fw, fh = frames.size("CastleWoodenPost")
+        pieces = max(1, round(height / fh))
+        for i in range(pieces):
+            piece = height / pieces
+            self.play.add(Obj("%sArt%d" % (name, i + 1), x, top + piece * (i + 1), fw, piece,
+                              gid=self.map.frame_gid("CastleWoodenPost")))
+        self.play.add(Obj(name, x, top + height, fw, height, body="static", tags="WOODENPOST",
                           bodyOffsetY=POST_OFFSET))
-        return Perch(name, x, top, w)
+        return Perch(name, x, top, fw)
+
+    def trunk(self, x, top, bottom, width=34, name=None):
+        """A tree trunk: a solid wall Zub bounces off (no tag)."""
+        name = self._name("trunk", name)
+        self.play.add(Obj(name, x, bottom, width, bottom - top, body="static", gid=self.map.frame_gid("MFtreeTrunk")))
+
+    def log(self, left, right, y, thickness=34, name=None):
+        """A fallen trunk lying from x = `left` to `right` around height `y`: solid all round and
+        no perch (no tag), so Zub bounces off it and cannot rest on it."""
+        name = self._name("log", name)
+        length = right - left
+        self.play.add(Obj(name, (left + right) / 2, y, thickness, length, origin="center", rotation=90,
+                          body="static", gid=self.map.frame_gid("MFtreeTrunk")))
+
+    def thorn_wall(self, x, top, bottom, name=None):
+        """A column of thorny branches ("DEAD") from `top` to `bottom`."""
+        name = self._name("thornWall", name)
+        fw, fh = frames.size("MFLeftGuardBranch")
+        n = max(1, round((bottom - top) / (fw * 0.9)))
+        step = (bottom - top) / n
+        for i in range(n):
+            art = "MFLeftGuardBranch" if i % 2 == 0 else "MFRightGuardBranch"
+            self.play.add(Obj("%sArt%d" % (name, i + 1), x, top + step * (i + 0.5), step + 8, fh, origin="center",
+                              rotation=90, gid=self.map.frame_gid(art)))
+        self.play.add(Obj(name, x, bottom, fh - 10, bottom - top, body="static", tags="DEAD"))
 
     def blue(self, x, top, scale=1.0, name=None):
         """A blue one-way floating platform ("BLUE"): up through it, down onto it."""
@@ -175,10 +226,18 @@ class Level:
                    bodyShape="circle", radius=size * 0.46, tags="RED")
 
     def yellow(self, x, top, height=120, name=None):
-        """A yellow obstacle ("YELLOW"): the yellow power passes one; it stays, open."""
+        """A yellow obstacle ("YELLOW"), standing from `top` down `height` units: the yellow
+        power passes one; it stays, open."""
         fw, fh = frames.size("SwampGuard")
         self._tile(self.play, self._name("yellowGate", name), "SwampGuard", x, top + height, w=fw, h=height,
                    origin="bottom", body="static", tags="YELLOW")
+
+    def yellow_floor(self, left, right, y, name=None):
+        """A yellow obstacle lying from x = `left` to `right` at height `y`: a trapdoor the
+        yellow power lets Zub fall through."""
+        fw, fh = frames.size("SwampGuard")
+        self._tile(self.play, self._name("yellowGate", name), "SwampGuard", (left + right) / 2, y, w=fw,
+                   h=right - left, origin="center", rotation=90, body="static", tags="YELLOW")
 
     def monster(self, kind, x, y, scale=1.5, move=None, period=0, phase=0.0, name=None):
         """A deadly monster ("DEAD"), animated; with `move` = (dx, dy) it swings back and forth
@@ -191,6 +250,15 @@ class Level:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
         self._tile(self.monsters, self._name(seq.lower(), name), seq + "-1", x, y, scale=scale,
                    tileset=animations.NAME, **props)
+
+    def pillar(self, x, top, bottom, kind="eye", scale=1.2):
+        """A column of monsters ("DEAD") from `top` to `bottom` (their outer edges)."""
+        seq = {"bat": "Monster1", "spiky": "Monster2", "eye": "Monster3"}[kind]
+        size = min(frames.size(seq + "-1")) * scale
+        n = max(1, round((bottom - top) / size))
+        step = (bottom - top) / n
+        for i in range(n):
+            self.monster(kind, x, top + step * (i + 0.5), scale=scale)
 
     def ghost(self, x, y, art="MFcarryGhostLeft", scale=1.5, move=None, period=0, phase=0.0, name=None):
         """A deadly ghost or zombie ("DEAD"), still or drifting."""

@@ -1,0 +1,23 @@
+"""M6 Thorn Gate: the red orb smashes one red obstacle.
+
+The key lies in a hollow under a branch at the right, and a red thorn ring
+plugs the hollow's mouth. Bouncing off the ring gets Zub nowhere; tap the red
+orb first and fly straight through it."""
+
+from zublevels.kit import Level
+
+
+def build():
+    L = Level("M6", jumps=3)
+    L.floor(930)
+    start = L.hill(90, 780)
+    L.zub_on(start)
+    # The hollow: a branch above, a branch below, the trunk behind, the ring in front.
+    L.branch(545, 430, side="right", scale=1.6, name="roof")
+    L.branch(545, 600, side="right", scale=1.6, name="ledge")
+    L.key(575, 550)
+    L.red(440, 520, size=130)
+    L.post(300, 700, height=230)
+    L.orbs("red")
+    L.clouds(big=(260, 200), small=(520, 150))
+    return L

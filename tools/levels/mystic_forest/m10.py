@@ -1,0 +1,23 @@
+"""M10 Golden Gate: the yellow orb passes the yellow gate.
+
+A tall trunk walls off the right side of the forest, and where the trunk ends a
+yellow gate reaches up to the sky. The key lies beyond. Zub bounces off the
+gate, unless it carries the yellow power: then it flies through (the gate
+stays, open for that one pass)."""
+
+from zublevels.kit import Level
+
+
+def build():
+    L = Level("M10", jumps=3)
+    L.thorns(320, 905, 680)
+    start = L.hill(90, 820)
+    L.zub_on(start)
+    L.post(250, 560, height=345)
+    L.trunk(420, 330, 905, width=40)
+    L.yellow(420, -20, height=350)
+    L.hill(540, 760, art="MFhill2")
+    L.key(545, 700)
+    L.orbs("yellow")
+    L.clouds(big=(200, 200), small=(560, 160))
+    return L
