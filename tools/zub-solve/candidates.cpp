@@ -19,6 +19,13 @@ CandidateGrid CandidateGrid::coarse() {
     return g;
 }
 
+CandidateGrid CandidateGrid::fine() {
+    CandidateGrid g;
+    for (int a = 0; a < 360; a += 5) g.anglesDeg.push_back(a);
+    for (double len = 40; len <= 820; len *= 1.12) g.lengths.push_back(std::round(len));
+    return g;
+}
+
 CandidateGrid CandidateGrid::around(double angleDeg, double length) {
     CandidateGrid g;
     for (int k = -3; k <= 3; ++k) g.anglesDeg.push_back(angleDeg + 2.5 * k);

@@ -14,6 +14,8 @@ struct CandidateGrid {
     std::vector<double> lengths;    ///< drag lengths, content units
     /// 15-degree steps and lengths from a nudge to a long throw.
     static CandidateGrid coarse();
+    /// 5-degree steps and lengths 12 % apart: for states where the coarse grid finds nothing.
+    static CandidateGrid fine();
     /// A finer grid around one move: +-7 degrees and +-15 % in small steps.
     static CandidateGrid around(double angleDeg, double length);
 };

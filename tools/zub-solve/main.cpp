@@ -2,9 +2,11 @@
 // sequences (see search.h). Developer tool; the stored solutions it writes are replayed
 // by the test suite.
 //
-//   zub-solve [options] M7 M8 ...      search these levels (default: the whole chapter)
+//   zub-solve [options] M7 M8 ...      search these levels (default: the whole chapter);
+//                                      "M7-2" searches the way into M7's room and its goal
 //   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
 //                                      prefix script and print where each one ends
+//   zub-solve --trace M7 --prefix FILE play the script and print Zub's flight after it
 //
 // Options: --assets DIR, --solutions DIR (default assets/solutions), --report FILE (the
 // chapter report, markdown), --budget N (replays per level), --quiet.
@@ -29,7 +31,8 @@ std::filesystem::path executableDir(const char* argv0) {
     return self.parent_path();
 }
 
-bool parseLevel(const std::string& code, std::string& chapter, int& level) {
+/// "M7" (a level) or "M7-2" (its follow-on room).
+bool parseLevel(const std::string& code, std::string& chapter, int& level, bool* room = nullptr) {
     if (code.size() < 2) return false;
     chapter = code.substr(0, 1);
     try {
@@ -37,7 +40,37 @@ bool parseLevel(const std::string& code, std::string& chapter, int& level) {
     } catch (...) {
         return false;
     }
+    const bool isRoom = code.size() > 2 && code.compare(code.size() - 2, 2, "-2") == 0;
+    if (room) *room = isRoom;
+    else if (isRoom) return false;
     return level >= 1 && level <= 24;
+}
+
+/// The way through level `setup` into its follow-on room and to the room's goal: the boss
+/// room of level 24 as the level's second half, a sky room after a search for the gateway.
+solve::LevelResult searchRoom(solve::ReplaySetup setup, solve::SearchOptions options) {
+    using Target = solve::ReplaySetup::Target;
+    options.stopAtFirstWin = true;
+    std::string prefix;
+    if (setup.level == 24) {
+        setup.target = Target::BossRoute;
+    } else {
+        setup.target = Target::Gateway;
+        const solve::LevelResult way = solve::searchLevel(setup, options);
+        if (!way.solved) {
+            solve::LevelResult r = way;
+            r.code += "-2";
+            r.room = true;
+            r.note = "no way to the gateway (" + way.note + ")";
+            return r;
+        }
+        prefix = solve::withoutEnding(way.script);
+        setup.target = Target::SkyRoom;
+    }
+    solve::LevelResult r = solve::searchLevel(setup, options, prefix);
+    r.code += "-2";
+    r.room = true;
+    return r;
 }
 
 std::string readFile(const std::string& path) {
@@ -45,6 +78,20 @@ std::string readFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+/// Plays a script and prints Zub's flight after it, then where it ended.
+int trace(const std::filesystem::path& assets, const std::string& code, const std::string& scriptFile) {
+    solve::ReplaySetup setup;
+    setup.assets = assets;
+    if (!parseLevel(code, setup.chapter, setup.level)) return 2;
+    const std::string script = readFile(scriptFile);
+    setup.watchFromMs = solve::lastTimeOf(script) + 150;
+    setup.traceEvery = 3;
+    const solve::Observation o = solve::replay(setup, script);
+    std::printf("%s %s at (%.1f, %.1f) %.0f ms, score %d\n", solve::endName(o.end), o.rest.perch.c_str(), o.rest.zub.x,
+                o.rest.zub.y, o.endMs, o.score);
+    return 0;
 }
 
 int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile) {
@@ -86,7 +133,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path assets = zub::findAssets(executableDir(argv[0]));
     std::filesystem::path solutions;
-    std::string reportFile, fanLevel, prefix;
+    std::string reportFile, fanLevel, traceLevel, prefix;
     solve::SearchOptions options;
     std::vector<std::string> codes;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -104,6 +151,7 @@ int main(int argc, char** argv) {
         else if (a == "--budget") options.budget = std::stoi(value());
         else if (a == "--fan") fanLevel = value();
         else if (a == "--prefix") prefix = value();
+        else if (a == "--trace") traceLevel = value();
         else if (a == "--quiet") options.verbose = false;
         else if (a == "--help") {
             std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--quiet] [LEVEL...]\n"
@@ -117,6 +165,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!fanLevel.empty()) return fan(assets, fanLevel, prefix);
+    if (!traceLevel.empty()) return trace(assets, traceLevel, prefix);
     if (solutions.empty()) solutions = assets / "solutions";
     if (codes.empty())
         for (int n = 1; n <= 24; ++n) codes.push_back("M" + std::to_string(n));
@@ -125,11 +174,12 @@ int main(int argc, char** argv) {
     for (const std::string& code : codes) {
         solve::ReplaySetup setup;
         setup.assets = assets;
-        if (!parseLevel(code, setup.chapter, setup.level)) {
+        bool room = false;
+        if (!parseLevel(code, setup.chapter, setup.level, &room)) {
             std::fprintf(stderr, "zub-solve: not a level: %s\n", code.c_str());
             return 2;
         }
-        solve::LevelResult r = solve::searchLevel(setup, options);
+        solve::LevelResult r = room ? searchRoom(setup, options) : solve::searchLevel(setup, options);
         solve::writeSolution(solutions, r);
         std::printf("%s\n", solve::summaryLine(r).c_str());
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -56,7 +57,8 @@ std::string seedStore(const ReplaySetup& s) {
 
 /// Everything the flights so far have used up, as one string: the counters, the orbs
 /// picked, the nodes removed from the level (named from `names`, the level's node names
-/// in document order) and the nodes turned into sensors.
+/// in document order, "" for the jump markers, which the markers left count) and the
+/// nodes turned into sensors.
 std::string usedSignature(zub::PlayScene& play, const std::vector<std::string>& names) {
     const zub::LevelState& st = play.state;
     std::string out = "g" + std::to_string(st.greenCount) + "r" + std::to_string(st.redBroken) + "y" +
@@ -65,7 +67,7 @@ std::string usedSignature(zub::PlayScene& play, const std::vector<std::string>& 
     const auto& nodes = play.levelRoot->allNodes();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!nodes[i]) {
-            if (i < names.size()) out += " -" + names[i];
+            if (i < names.size() && !names[i].empty()) out += " -" + names[i];
             continue;
         }
         eng::level::Node& n = *nodes[i];
@@ -94,24 +96,44 @@ public:
             // A new document (the level, or the boss room after the gateway): its names.
             namedLevel_ = play->levelRoot.get();
             names_.clear();
-            for (const auto& n : play->levelRoot->allNodes()) names_.push_back(n ? n->uniqueName() : std::string());
+            for (const auto& n : play->levelRoot->allNodes())
+                names_.push_back(n && !n->hasTag("JUMP") ? n->uniqueName() : std::string());
         }
-        if (scene == "skyRoom" || (scene == "bossRoom" && !setup_.bossRoomIsLevel)) {
+        using Target = ReplaySetup::Target;
+        const bool inRoom = scene == "skyRoom" || scene == "bossRoom";
+        const bool roomIsPlay = (scene == "skyRoom" && setup_.target == Target::SkyRoom) ||
+                                (scene == "bossRoom" && (setup_.target == Target::Level || setup_.target == Target::BossRoute));
+        if (inRoom && !roomIsPlay) {
             obs_.room = scene;
-            finish(Observation::End::Room, now);
+            if (setup_.target == Target::Gateway) {
+                obs_.score = 1;
+                finish(Observation::End::Goal, now);
+            } else {
+                finish(Observation::End::Room, now);
+            }
             return;
         }
         if (play->endLevelPopup && play->endLevelPopup->layout() != zub::EndLevelPopup::Layout::None) {
             const auto layout = play->endLevelPopup->layout();
             const double record = zub::databox().getNumber(setup_.chapter + std::to_string(setup_.level));
-            if (layout == zub::EndLevelPopup::Layout::Award || layout == zub::EndLevelPopup::Layout::Completion) {
+            const bool levelGoalCounts = setup_.target == Target::Level || scene == "bossRoom";
+            if (layout == zub::EndLevelPopup::Layout::Return) {
+                obs_.score = 1;  // the sky room's goal: no time, no record
+                finish(Observation::End::Goal, now);
+            } else if (layout == zub::EndLevelPopup::Layout::Award || layout == zub::EndLevelPopup::Layout::Completion) {
                 obs_.score = static_cast<int>(record);
                 obs_.award = layout == zub::EndLevelPopup::Layout::Award;
-                finish(Observation::End::Goal, now);
+                finish(levelGoalCounts ? Observation::End::Goal : Observation::End::Death, now);
             } else {
                 finish(play->state.isLevelOver ? Observation::End::Death : Observation::End::Loss, now);
             }
             return;
+        }
+        if (setup_.traceEvery > 0 && play->zub && ++frames_ % setup_.traceEvery == 0) {
+            const eng::Vec2 z = play->zub->localToContent(0, 0);
+            const eng::Vec2 v = play->world().bodyOf(*play->zub).linearVelocity();
+            std::fprintf(stderr, "%8.1f ms  zub (%6.1f, %6.1f)  v (%7.1f, %7.1f)  %s\n", now, z.x, z.y, v.x, v.y,
+                         play->state.isLaunched ? "launched" : "");
         }
         if (now < setup_.watchFromMs + kFrameMs) return;
         const zub::LevelState& st = play->state;
@@ -122,7 +144,8 @@ public:
             r.perch = st.lastPerch->uniqueName();
             r.zub = play->zub->localToContent(0, 0);
             r.timeMs = now;
-            r.markersLeft = static_cast<int>(play->jumpObject.size());
+            // The sky room has no markers and no limit on launches.
+            r.markersLeft = scene == "skyRoom" ? 99 : static_cast<int>(play->jumpObject.size());
             const double s = play->secondsLeft();
             r.secondsLeft = std::isfinite(s) ? static_cast<int>(s) : 42;
             r.orbs.clear();
@@ -130,6 +153,20 @@ public:
             for (const auto& orb : play->zubFields.orbObject)
                 if (orb) r.orbs.push_back({orb->uniqueName(), {r.zub.x + orb->x, r.zub.y - 110 + orb->y}});
             r.used = r.scene + " " + usedSignature(*play, names_);
+            r.toGoal = -1;
+            for (const auto& n : play->levelRoot->allNodes()) {
+                if (!n) continue;
+                // Where the search should head: the goal, or the gateway when the way on
+                // leads through the follow-on room.
+                const bool toRoom = scene == "game" && (setup_.target == Target::Gateway ||
+                                                        setup_.target == Target::SkyRoom ||
+                                                        setup_.target == Target::BossRoute);
+                const bool way = toRoom ? n->uniqueName() == "gateway" : n->firstTag() == "GOAL";
+                if (!way) continue;
+                const eng::Vec2 at = n->localToContent(0, 0);
+                const double d = std::hypot(at.x - r.zub.x, at.y - n->height() / 2 - r.zub.y);
+                if (r.toGoal < 0 || d < r.toGoal) r.toGoal = d;
+            }
             finish(Observation::End::Rest, now);
             return;
         }
@@ -152,6 +189,7 @@ private:
     Observation obs_;
     bool done_ = false;
     const eng::level::Level* namedLevel_ = nullptr;
+    int frames_ = 0;
     std::vector<std::string> names_;
 };
 

@@ -29,6 +29,9 @@ struct Rest {
     int markersLeft = 0;
     int secondsLeft = 0;  ///< the clock (42 in the sky room, which has none)
     std::vector<BoxOrb> orbs;
+    /// Distance from Zub to the nearest way on: a goal, or in level 24 the gateway to the
+    /// boss room (-1 when there is none). The search uses it to try promising states first.
+    double toGoal = -1;
     /// What the flights so far have used up: collected, broken or passed nodes, portals
     /// taken, powers granted; equal signatures mean equal levels.
     std::string used;
@@ -55,8 +58,14 @@ struct ReplaySetup {
     double watchFromMs = 0;
     /// Give up this long after watchFromMs without a rest or an end.
     double patienceMs = 12000;
-    /// The boss room counts as part of the level (its goal finishes level 24), not as a room.
-    bool bossRoomIsLevel = true;
+    /// What counts as winning. Level: the level's goal, or in level 24 the boss room's
+    /// (the boss room is the second half of the level). Gateway: arriving in the follow-on
+    /// room. SkyRoom: the sky room's goal (the script reaches the room first). BossRoute:
+    /// level 24 finished in the boss room only (its own goal in the level is a dead end).
+    enum class Target { Level, Gateway, SkyRoom, BossRoute };
+    Target target = Target::Level;
+    /// Print Zub's place and speed every `traceEvery` frames to standard error (0: never).
+    int traceEvery = 0;
 };
 
 /// Runs `script` (the headless driver's script format) from the level's start.

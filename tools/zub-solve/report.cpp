@@ -29,14 +29,21 @@ void writeSolution(const std::filesystem::path& dir, const LevelResult& r) {
     const std::filesystem::path folder = dir / r.code.substr(0, 1);
     std::filesystem::create_directories(folder);
     std::ofstream out(folder / (r.code + ".txt"));
-    out << "# " << r.code << ": won with " << r.score << " seconds left (award time " << r.awardTime << ", "
-        << (r.award ? "award" : "no award") << ") in " << r.steps.size() << " launches.\n";
+    if (r.room)
+        out << "# " << r.code << ": through the gateway into the room, and its goal reached, in " << r.steps.size()
+            << " launches.\n";
+    else
+        out << "# " << r.code << ": won with " << r.score << " seconds left (award time " << r.awardTime << ", "
+            << (r.award ? "award" : "no award") << ") in " << r.steps.size() << " launches.\n";
     out << "# Found by zub-solve; replayed by tests/levels/solutions_test.cpp with\n";
-    out << "#   zub --headless --level " << r.code << " --script " << r.code << ".txt\n";
+    out << "#   zub --headless --level " << r.code.substr(0, r.code.find('-')) << " --script " << r.code << ".txt\n";
     out << "# from a store where the intro and the help panels have been seen.\n";
     for (std::size_t i = 0; i < r.steps.size(); ++i)
         out << "# " << i + 1 << ". " << describe(r.steps[i].from, r.steps[i].move) << "\n";
-    out << "# expect: win " << r.score << (r.award ? " award" : "") << "\n";
+    if (r.room)
+        out << "# expect: room win\n";
+    else
+        out << "# expect: win " << r.score << (r.award ? " award" : "") << "\n";
     out << r.script;
 }
 
@@ -44,26 +51,42 @@ std::string summaryLine(const LevelResult& r) {
     if (!r.solved)
         return format("%s not solved (%s): %d replays, %d states, %.0f s", r.code.c_str(), r.note.c_str(), r.replays,
                       r.states, r.seconds);
-    return format("%s solved: %d s left (award time %d, %s), %zu launches, %d of %d first moves win, %d replays, "
-                  "%d states, %.0f s",
-                  r.code.c_str(), r.score, r.awardTime, r.award ? "award" : "no award", r.steps.size(),
-                  r.firstMovesWinning, r.firstMoves, r.replays, r.states, r.seconds);
+    if (r.room)
+        return format("%s solved: the room's goal in %zu launches after the way in, %d replays, %d states, %.0f s",
+                      r.code.c_str(), r.steps.size(), r.replays, r.states, r.seconds);
+    return format("%s solved: %d s left (award time %d, %s), %zu launches, of %d first moves %d win at once and %d "
+                  "lead to a win, %d replays, %d states, %.0f s",
+                  r.code.c_str(), r.score, r.awardTime, r.award ? "award" : "no award", r.steps.size(), r.firstMoves,
+                  r.firstMovesWinning, r.firstMovesLeading, r.replays, r.states, r.seconds);
 }
 
 void writeReport(const std::filesystem::path& file, const std::vector<LevelResult>& results) {
     std::ostringstream t;
     t << kBegin << "\n\n";
-    t << "| level | solved | seconds left | award time | award | launches | first moves that win | replays | states |\n";
-    t << "|---|---|---|---|---|---|---|---|---|\n";
+    t << "| level | solved | seconds left | award time | award | launches | first moves | win at once | lead to a win "
+         "| replays | states |\n";
+    t << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    std::vector<const LevelResult*> rooms;
     for (const LevelResult& r : results) {
+        if (r.room) {
+            rooms.push_back(&r);
+            continue;
+        }
         if (!r.solved) {
-            t << "| " << r.code << " | no (" << r.note << ") | | " << r.awardTime << " | | | | " << r.replays << " | "
-              << r.states << " |\n";
+            t << "| " << r.code << " | no (" << r.note << ") | | " << r.awardTime << " | | | | | | " << r.replays
+              << " | " << r.states << " |\n";
             continue;
         }
         t << "| " << r.code << " | yes | " << r.score << " | " << r.awardTime << " | " << (r.award ? "yes" : "no")
-          << " | " << r.steps.size() << " | " << r.firstMovesWinning << " of " << r.firstMoves << " | " << r.replays
-          << " | " << r.states << " |\n";
+          << " | " << r.steps.size() << " | " << r.firstMoves << " | " << r.firstMovesWinning << " | "
+          << r.firstMovesLeading << " | " << r.replays << " | " << r.states << " |\n";
+    }
+    if (!rooms.empty()) {
+        t << "\nFollow-on rooms (reached through their level's gateway; launches in the room):\n\n";
+        t << "| room | goal reached | launches | replays |\n|---|---|---|---|\n";
+        for (const LevelResult* r : rooms)
+            t << "| " << r->code << " | " << (r->solved ? "yes" : "no (" + r->note + ")") << " | "
+              << (r->solved ? std::to_string(r->steps.size()) : std::string()) << " | " << r->replays << " |\n";
     }
     t << "\n" << kEnd << "\n";
 

@@ -22,16 +22,67 @@ struct Node {
     int parent = -1;
 };
 
-/// Two rests are the same state when the same things are used up and Zub stands on the
-/// same perch, at about the same place, with the same markers left.
-std::string stateKey(const Rest& r) {
-    return r.used + " @" + r.perch + ":" + std::to_string(static_cast<int>(std::floor(r.zub.x / 24))) + " m" +
-           std::to_string(r.markersLeft);
+/// Where Zub rests: the same things used up, the same perch, about the same place on it.
+/// Two rests at one place compare by their markers left and their time (see Front).
+std::string placeKey(const Rest& r) {
+    return r.used + " @" + r.perch + ":" + std::to_string(static_cast<int>(std::floor(r.zub.x / 120)));
 }
+
+/// The state's key: its place and the markers left.
+std::string stateKey(const Rest& r) { return placeKey(r) + " m" + std::to_string(r.markersLeft); }
+
+/// The rests reached at one place that no other beats: a rest is beaten by one that is at
+/// least as early and has at least as many markers left.
+class Front {
+public:
+    /// Adds the rest unless it is beaten; drops the rests it beats.
+    bool offer(double timeMs, int markers) {
+        for (const auto& [t, m] : kept_)
+            if (t <= timeMs && m >= markers) return false;
+        std::erase_if(kept_, [&](const auto& e) { return e.first >= timeMs && e.second <= markers; });
+        kept_.push_back({timeMs, markers});
+        return true;
+    }
+    bool holds(double timeMs, int markers) const {
+        for (const auto& [t, m] : kept_)
+            if (t == timeMs && m == markers) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::pair<double, int>> kept_;
+};
+
+/// A launch that made no progress: Zub lands where it already stood on the way here
+/// (the same perch, nothing more used up), except for one hop along its own perch to a
+/// new place on it, which can set up the next throw.
+bool revisits(const std::vector<Node>& nodes, int from, const Rest& r) {
+    const Rest& parent = nodes[static_cast<std::size_t>(from)].rest;
+    const int grandparent = nodes[static_cast<std::size_t>(from)].parent;
+    const bool alongPerch = parent.perch == r.perch && parent.used == r.used && placeKey(parent) != placeKey(r);
+    const bool cameAlong = grandparent >= 0 && nodes[static_cast<std::size_t>(grandparent)].rest.perch == parent.perch &&
+                           nodes[static_cast<std::size_t>(grandparent)].rest.used == parent.used;
+    if (alongPerch && !cameAlong) return false;
+    for (int n = from; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) {
+        const Rest& a = nodes[static_cast<std::size_t>(n)].rest;
+        if (a.perch == r.perch && a.used == r.used) return true;
+    }
+    return false;
+}
+
+/// Move numbers of the fine fan start here, after the coarse fan's.
+constexpr int kFineMoves = 100000;
 
 }  // namespace
 
-LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt) {
+std::string withoutEnding(const std::string& script) {
+    const auto q = script.rfind("\nquit\n");
+    if (q == std::string::npos) return script;
+    const auto at = script.rfind("\nat ", q);
+    return script.substr(0, at == std::string::npos ? q + 1 : at + 1);
+}
+
+LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, const std::string& prefix) {
     const auto started = std::chrono::steady_clock::now();
     LevelResult res;
     res.code = setup.chapter + std::to_string(setup.level);
@@ -42,8 +93,9 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt) {
     };
 
     ReplaySetup first = setup;
-    first.watchFromMs = 0;
-    const Observation settled = replay(first, "");
+    // The prefix's last drag ends well within 200 ms of its "at".
+    first.watchFromMs = prefix.empty() ? 0 : lastTimeOf(prefix) + 200;
+    const Observation settled = replay(first, prefix);
     ++res.replays;
     if (settled.end != Observation::End::Rest) {
         res.note = std::string("Zub does not come to rest at the start: ") + endName(settled.end) + " " + settled.note;
@@ -52,76 +104,92 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt) {
     }
 
     std::vector<Node> nodes;
-    nodes.push_back({settled.rest, "", {}, stateKey(settled.rest), -1});
-    std::map<std::string, double> earliest{{nodes[0].key, settled.rest.timeMs}};
+    nodes.push_back({settled.rest, prefix, {}, stateKey(settled.rest), -1});
+    std::map<std::string, Front> fronts;
+    fronts[placeKey(settled.rest)].offer(settled.rest.timeMs, settled.rest.markersLeft);
     std::map<int, std::string> firstResult;  // first move -> the key it led to
     std::set<std::string> winning;
+    // Earliest first, with a nudge toward the goal: a state 300 units nearer counts as
+    // one second earlier.
+    auto priority = [&](const Rest& r) { return r.timeMs + (r.toGoal > 0 ? r.toGoal * opt.msPerUnitToGoal : 0); };
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    open.push({settled.rest.timeMs, 0});
+    open.push({priority(settled.rest), 0});
     int bestScore = -1;
 
     auto markWinning = [&](int id) {
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
     };
 
-    while (!open.empty() && res.replays < opt.budget) {
-        const auto [t, id] = open.top();
+    // One move from state `id`; true when it won or led to a state kept for expansion.
+    auto tryMove = [&](int id, const Move& m, int moveId) {
+        const Node& n = nodes[static_cast<std::size_t>(id)];
+        std::string script = n.script;
+        ReplaySetup rs = setup;
+        rs.watchFromMs = appendMove(script, n.rest, m, opt.pacing);
+        const Observation o = replay(rs, script);
+        ++res.replays;
+        ++res.outcomes[static_cast<int>(o.end)];
+        if (id == 0) ++res.firstMoves;
+        std::vector<Step> steps = n.steps;
+        steps.push_back({n.rest, m});
+        if (o.end == Observation::End::Goal && o.score > 0) {
+            markWinning(id);
+            if (id == 0) {
+                firstResult[moveId] = "goal " + std::to_string(moveId);
+                winning.insert(firstResult[moveId]);
+            }
+            if (o.score > bestScore || (o.score == bestScore && steps.size() < res.steps.size())) {
+                bestScore = o.score;
+                res.solved = true;
+                res.score = o.score;
+                res.award = o.award;
+                res.steps = steps;
+                char end[64];
+                std::snprintf(end, sizeof end, "at %.1f\nquit\n", o.endMs + 500);
+                res.script = script + end;
+                if (opt.verbose)
+                    std::fprintf(stderr, "%s: won with %d s left (%s), %zu launches\n", res.code.c_str(), o.score,
+                                 o.award ? "award" : "no award", steps.size());
+            }
+            return true;
+        }
+        if (o.end != Observation::End::Rest) return false;
+        const std::string k = stateKey(o.rest);
+        if (id == 0) firstResult[moveId] = k;
+        if (revisits(nodes, id, o.rest)) return false;
+        if (!fronts[placeKey(o.rest)].offer(o.rest.timeMs, o.rest.markersLeft)) return false;
+        ++res.states;
+        nodes.push_back({o.rest, script, std::move(steps), k, id});
+        open.push({priority(o.rest), static_cast<int>(nodes.size() - 1)});
+        return true;
+    };
+
+    while (!open.empty() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved)) {
+        const int id = open.top().second;
         open.pop();
-        const Node n = nodes[static_cast<std::size_t>(id)];
-        if (earliest[n.key] < t) continue;  // reached earlier by another way
-        if (n.rest.markersLeft == 0 || n.rest.secondsLeft <= 0) continue;  // lost once the watch looks
-        if (bestScore >= 0 && n.rest.secondsLeft - 1 <= bestScore) continue;  // cannot beat the best
+        const Rest rest = nodes[static_cast<std::size_t>(id)].rest;
+        if (!fronts[placeKey(rest)].holds(rest.timeMs, rest.markersLeft)) continue;  // beaten since
+        if (rest.markersLeft == 0 || rest.secondsLeft <= 0) continue;  // lost once the watch looks
+        if (bestScore >= 0 && rest.secondsLeft - 1 <= bestScore) continue;  // cannot beat the best
         if (opt.verbose)
             std::fprintf(stderr, "%s: state %d (%s, %.0f ms, %d markers, %d s), %d replays\n", res.code.c_str(), id,
-                         n.rest.perch.c_str(), n.rest.timeMs, n.rest.markersLeft, n.rest.secondsLeft, res.replays);
-        const std::vector<Move> moves = fanMoves(n.rest, CandidateGrid::coarse());
-        for (std::size_t i = 0; i < moves.size() && res.replays < opt.budget; ++i) {
-            const Move& m = moves[i];
-            std::string script = n.script;
-            ReplaySetup rs = setup;
-            rs.watchFromMs = appendMove(script, n.rest, m, opt.pacing);
-            const Observation o = replay(rs, script);
-            ++res.replays;
-            ++res.outcomes[static_cast<int>(o.end)];
-            if (id == 0) ++res.firstMoves;
-            std::vector<Step> steps = n.steps;
-            steps.push_back({n.rest, m});
-            if (o.end == Observation::End::Goal && o.score > 0) {
-                markWinning(id);
-                if (id == 0) {
-                    firstResult[static_cast<int>(i)] = "goal " + std::to_string(i);
-                    winning.insert(firstResult[static_cast<int>(i)]);
-                }
-                const bool better = o.score > bestScore || (o.score == bestScore && steps.size() < res.steps.size());
-                if (better) {
-                    bestScore = o.score;
-                    res.solved = true;
-                    res.score = o.score;
-                    res.award = o.award;
-                    res.steps = steps;
-                    char end[64];
-                    std::snprintf(end, sizeof end, "at %.1f\nquit\n", o.endMs + 500);
-                    res.script = script + end;
-                    if (opt.verbose)
-                        std::fprintf(stderr, "%s: won with %d s left (%s), %zu launches\n", res.code.c_str(), o.score,
-                                     o.award ? "award" : "no award", steps.size());
-                }
-                continue;
-            }
-            if (o.end != Observation::End::Rest) continue;
-            const std::string k = stateKey(o.rest);
-            if (id == 0) firstResult[static_cast<int>(i)] = k;
-            auto it = earliest.find(k);
-            if (it != earliest.end() && it->second <= o.rest.timeMs) continue;
-            earliest[k] = o.rest.timeMs;
-            nodes.push_back({o.rest, script, steps, k, id});
-            open.push({o.rest.timeMs, static_cast<int>(nodes.size() - 1)});
-        }
+                         rest.perch.c_str(), rest.timeMs, rest.markersLeft, rest.secondsLeft, res.replays);
+        // The coarse fan first; the fine one at the start (a fast win starts with the right
+        // first throw) and wherever the coarse fan finds no way on.
+        bool progressed = false;
+        const std::vector<Move> coarse = fanMoves(rest, CandidateGrid::coarse());
+        for (std::size_t i = 0; i < coarse.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
+            progressed = tryMove(id, coarse[i], static_cast<int>(i)) || progressed;
+        if ((progressed && id != 0) || !opt.fineWhenStuck) continue;
+        const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine());
+        for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
+            tryMove(id, fine[i], kFineMoves + static_cast<int>(i));
     }
-    res.states = static_cast<int>(earliest.size());
-    for (const auto& [move, key] : firstResult)
-        if (winning.count(key)) ++res.firstMovesWinning;
+    for (const auto& [move, key] : firstResult) {
+        if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;
+        else if (winning.count(key)) ++res.firstMovesLeading;
+    }
     if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
     res.seconds = elapsed();
     return res;

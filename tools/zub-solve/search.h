@@ -4,9 +4,9 @@
 // the markers left, what has been collected, broken, passed or taken). From each state
 // the candidate moves (candidates.h) are tried, each by replaying the whole script from
 // the level's start (replay.h); a move either wins, loses, or leads to a resting state.
-// States are expanded earliest first (a shortest-time search over game time), so the
-// first states to win are the fast ones; the search stops when no state left can beat
-// the best score, or when the budget of replays is spent.
+// States are expanded earliest first, nudged toward the goal (a state nearer to the key
+// comes a little sooner), so the first wins found are fast ones; the search stops when no
+// state left can beat the best score, or when the budget of replays is spent.
 #pragma once
 
 #include <string>
@@ -19,7 +19,13 @@ namespace solve {
 
 struct SearchOptions {
     int budget = 6000;  ///< replays per level
+    /// How much nearer to the goal counts as how much earlier, when picking the next state.
+    double msPerUnitToGoal = 1000.0 / 300;
     bool verbose = true;
+    /// Try the fine fan from a state whose coarse fan led nowhere new.
+    bool fineWhenStuck = true;
+    /// End at the first win (the rooms, where there is no time to beat).
+    bool stopAtFirstWin = false;
     Pacing pacing;
 };
 
@@ -29,7 +35,8 @@ struct Step {
 };
 
 struct LevelResult {
-    std::string code;  ///< "M7"
+    std::string code;  ///< "M7", or "M7-2" for the way through the level into its room
+    bool room = false;  ///< a follow-on room's solution
     int awardTime = 0;
     bool solved = false;
     int score = 0;  ///< seconds left of the best solution, as the score check stores it
@@ -37,14 +44,20 @@ struct LevelResult {
     std::vector<Step> steps;
     std::string script;
     int replays = 0;
-    int states = 0;             ///< distinct resting states reached
+    int states = 0;             ///< resting states kept for expansion
     int firstMoves = 0;         ///< candidate first moves tried
-    int firstMovesWinning = 0;  ///< of them, those from which the search found a win
+    int firstMovesWinning = 0;  ///< of them, those that reach the key at once
+    int firstMovesLeading = 0;  ///< those that lead to a resting state from which a win was found
     int outcomes[7] = {};       ///< replays by Observation::End
     double seconds = 0;         ///< wall time of the search
     std::string note;
 };
 
-LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& options);
+/// Searches from where Zub first rests after `prefix` (a script played first: the way
+/// into a sky room), or after the level's start.
+LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& options, const std::string& prefix = {});
+
+/// A solution's script without its closing "at ...", "quit" lines: the prefix for more moves.
+std::string withoutEnding(const std::string& script);
 
 }  // namespace solve
