@@ -24,13 +24,6 @@
 
 namespace {
 
-std::filesystem::path executableDir(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
-}
-
 /// "M7" (a level) or "M7-2" (its follow-on room).
 bool parseLevel(const std::string& code, std::string& chapter, int& level, bool* room = nullptr) {
     if (code.size() < 2) return false;
@@ -46,27 +39,22 @@ bool parseLevel(const std::string& code, std::string& chapter, int& level, bool*
     return level >= 1 && level <= 24;
 }
 
-/// The way through level `setup` into its follow-on room and to the room's goal: the boss
-/// room of level 24 as the level's second half, a sky room after a search for the gateway.
+/// The way through level `setup` into its follow-on room (a search for the gateway) and
+/// on to the room's goal (a search from where Zub first rests in the room).
 solve::LevelResult searchRoom(solve::ReplaySetup setup, solve::SearchOptions options) {
     using Target = solve::ReplaySetup::Target;
     options.stopAtFirstWin = true;
-    std::string prefix;
-    if (setup.level == 24) {
-        setup.target = Target::BossRoute;
-    } else {
-        setup.target = Target::Gateway;
-        const solve::LevelResult way = solve::searchLevel(setup, options);
-        if (!way.solved) {
-            solve::LevelResult r = way;
-            r.code += "-2";
-            r.room = true;
-            r.note = "no way to the gateway (" + way.note + ")";
-            return r;
-        }
-        prefix = solve::withoutEnding(way.script);
-        setup.target = Target::SkyRoom;
+    setup.target = Target::Gateway;
+    const solve::LevelResult way = solve::searchLevel(setup, options);
+    if (!way.solved) {
+        solve::LevelResult r = way;
+        r.code += "-2";
+        r.room = true;
+        r.note = "no way to the gateway (" + way.note + ")";
+        return r;
     }
+    const std::string prefix = solve::withoutEnding(way.script);
+    setup.target = setup.level == 24 ? Target::BossRoute : Target::SkyRoom;
     solve::LevelResult r = solve::searchLevel(setup, options, prefix);
     r.code += "-2";
     r.room = true;
@@ -131,7 +119,8 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::filesystem::path assets = zub::findAssets(executableDir(argv[0]));
+    std::error_code ec;
+    std::filesystem::path assets = zub::findAssets(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
     std::filesystem::path solutions;
     std::string reportFile, fanLevel, traceLevel, prefix;
     solve::SearchOptions options;

@@ -2,7 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace solve {
@@ -60,44 +62,75 @@ std::string summaryLine(const LevelResult& r) {
                   r.firstMovesWinning, r.firstMovesLeading, r.replays, r.states, r.seconds);
 }
 
-void writeReport(const std::filesystem::path& file, const std::vector<LevelResult>& results) {
-    std::ostringstream t;
-    t << kBegin << "\n\n";
-    t << "| level | solved | seconds left | award time | award | launches | first moves | win at once | lead to a win "
-         "| replays | states |\n";
-    t << "|---|---|---|---|---|---|---|---|---|---|---|\n";
-    std::vector<const LevelResult*> rooms;
-    for (const LevelResult& r : results) {
-        if (r.room) {
-            rooms.push_back(&r);
-            continue;
-        }
-        if (!r.solved) {
-            t << "| " << r.code << " | no (" << r.note << ") | | " << r.awardTime << " | | | | | | " << r.replays
-              << " | " << r.states << " |\n";
-            continue;
-        }
-        t << "| " << r.code << " | yes | " << r.score << " | " << r.awardTime << " | " << (r.award ? "yes" : "no")
-          << " | " << r.steps.size() << " | " << r.firstMoves << " | " << r.firstMovesWinning << " | "
-          << r.firstMovesLeading << " | " << r.replays << " | " << r.states << " |\n";
-    }
-    if (!rooms.empty()) {
-        t << "\nFollow-on rooms (reached through their level's gateway; launches in the room):\n\n";
-        t << "| room | goal reached | launches | replays |\n|---|---|---|---|\n";
-        for (const LevelResult* r : rooms)
-            t << "| " << r->code << " | " << (r->solved ? "yes" : "no (" + r->note + ")") << " | "
-              << (r->solved ? std::to_string(r->steps.size()) : std::string()) << " | " << r->replays << " |\n";
-    }
-    t << "\n" << kEnd << "\n";
+namespace {
 
+/// "M7" < "M10" < "M7-2": levels by number, then the rooms by number.
+bool codeBefore(const std::string& a, const std::string& b) {
+    const bool ra = a.find('-') != std::string::npos, rb = b.find('-') != std::string::npos;
+    if (ra != rb) return rb;
+    const int na = std::atoi(a.c_str() + 1), nb = std::atoi(b.c_str() + 1);
+    return na != nb ? na < nb : a < b;
+}
+
+std::string levelRow(const LevelResult& r) {
+    if (!r.solved)
+        return "| " + r.code + " | no (" + r.note + ") | | " + std::to_string(r.awardTime) + " | | | | | | " +
+               std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
+    return "| " + r.code + " | yes | " + std::to_string(r.score) + " | " + std::to_string(r.awardTime) + " | " +
+           (r.award ? "yes" : "no") + " | " + std::to_string(r.steps.size()) + " | " + std::to_string(r.firstMoves) +
+           " | " + std::to_string(r.firstMovesWinning) + " | " + std::to_string(r.firstMovesLeading) + " | " +
+           std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
+}
+
+std::string roomRow(const LevelResult& r) {
+    return "| " + r.code + " | " + (r.solved ? std::string("yes") : "no (" + r.note + ")") + " | " +
+           (r.solved ? std::to_string(r.steps.size()) : std::string()) + " | " + std::to_string(r.replays) + " |";
+}
+
+/// The first cell of a table row ("| M7 | ..." -> "M7"), "" for other lines.
+std::string rowCode(const std::string& line) {
+    if (line.rfind("| M", 0) != 0 && line.rfind("| C", 0) != 0 && line.rfind("| S", 0) != 0) return {};
+    const auto end = line.find(" |", 2);
+    return end == std::string::npos ? std::string() : line.substr(2, end - 2);
+}
+
+}  // namespace
+
+void writeReport(const std::filesystem::path& file, const std::vector<LevelResult>& results) {
     std::string text;
     if (std::ifstream in{file}) {
         std::stringstream ss;
         ss << in.rdbuf();
         text = ss.str();
     }
+    // Rows of an earlier report stay for the levels this run did not search.
+    std::map<std::string, std::string, bool (*)(const std::string&, const std::string&)> levels(codeBefore),
+        rooms(codeBefore);
     const auto b = text.find(kBegin), e = text.find(kEnd);
-    if (b != std::string::npos && e != std::string::npos && e > b)
+    const bool hasSection = b != std::string::npos && e != std::string::npos && e > b;
+    if (hasSection) {
+        std::istringstream old(text.substr(b, e - b));
+        for (std::string line; std::getline(old, line);) {
+            const std::string code = rowCode(line);
+            if (code.empty() || code == "level" || code == "room") continue;
+            (code.find('-') != std::string::npos ? rooms : levels)[code] = line;
+        }
+    }
+    for (const LevelResult& r : results) (r.room ? rooms : levels)[r.code] = r.room ? roomRow(r) : levelRow(r);
+
+    std::ostringstream t;
+    t << kBegin << "\n\n";
+    t << "| level | solved | seconds left | award time | award | launches | first moves | win at once | lead to a win "
+         "| replays | states |\n";
+    t << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const auto& [code, row] : levels) t << row << "\n";
+    if (!rooms.empty()) {
+        t << "\nFollow-on rooms (reached through their level's gateway; launches in the room):\n\n";
+        t << "| room | goal reached | launches | replays |\n|---|---|---|---|\n";
+        for (const auto& [code, row] : rooms) t << row << "\n";
+    }
+    t << "\n" << kEnd << "\n";
+    if (hasSection)
         text = text.substr(0, b) + t.str() + text.substr(e + std::string(kEnd).size() + 1);
     else
         text += (text.empty() ? "" : "\n") + t.str();

@@ -1,9 +1,9 @@
 """M2 Stepping Posts: land on the narrow top of a post.
 
 Three wooden posts climb to the right like stairs; the key hangs over the last
-one, under a leafy branch that stops a high lob. Hop post to post (a short drag
-each), or take two at a time. High over the middle floats the gateway to the
-sky room, for a player who tries a big throw."""
+one, under a leafy branch that stops a high lob. Hop post to post (a short
+drag each), or take two at a time. High over the middle floats the gateway to
+the sky room, for a player who tries a big throw."""
 
 from zublevels.kit import Level
 

@@ -1,8 +1,8 @@
 """M2-2 Meadow in the Sky: the sky room behind the gateway of M2.
 
 Three grassy hills float over the clouds; five green orbs hang in easy arcs
-between them, and three of them open the big red ring around the key. No
-clock and no markers: a place to play with throws."""
+between them, and three of them open the big red ring around the key. No clock
+and no markers: a place to play with throws."""
 
 from zublevels.kit import Level
 

@@ -2,8 +2,8 @@
 
 Thorns cover the forest floor. The key sits on the far hill; between the hills
 two rows of bats flap, one high, one low, and leave a lane between them. A
-throw along the lane reaches the key; a lob over the top row finds the
-gateway to the sky room."""
+throw along the lane reaches the key; a lob over the top row finds the gateway
+to the sky room."""
 
 from zublevels.kit import Level
 

@@ -1,8 +1,9 @@
 """M9 Patrol: a monster sweeps the path; time the jump.
 
-Thorns below, three posts across. Between each pair of posts a bat patrols up
-and down through the only way across. Watch it, and go when it has passed;
-a long throw across both gaps needs both bats out of the way at once."""
+Thorns below and a roof of thorns above, three posts across. Between each pair
+of posts a bat patrols up and down through the only way across. Watch it, and
+go when it has passed; a long throw across both gaps needs both bats out of
+the way at once."""
 
 from zublevels.kit import Level
 
@@ -17,8 +18,8 @@ def build():
     L.hill(565, 620, art="MFhill2")
     L.post(565, 680, height=225, name="endPost")
     L.key(575, 550)
-    L.monster("bat", 200, 450, move=(0, 300), period=2200)
-    L.monster("bat", 445, 450, move=(0, 300), period=2200, phase=0.5)
-    L.branch(110, 300, side="left")
+    L.monster("bat", 200, 400, move=(0, 380), period=2200)
+    L.monster("bat", 445, 400, move=(0, 380), period=2200, phase=0.5)
+    L.thorns(320, 330, 680, name="roof")
     L.clouds(big=(330, 170), small=(560, 260))
     return L

@@ -1,7 +1,7 @@
 """M10 Golden Gate: the yellow orb passes the yellow gate.
 
-A tall trunk walls off the right side of the forest, and where the trunk ends a
-yellow gate reaches up to the sky. The key lies beyond. Zub bounces off the
+A tall trunk walls off the right side of the forest, and where the trunk ends
+a yellow gate reaches up to the sky. The key lies beyond. Zub bounces off the
 gate, unless it carries the yellow power: then it flies through (the gate
 stays, open for that one pass)."""
 

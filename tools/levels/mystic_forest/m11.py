@@ -1,10 +1,10 @@
 """M11 The Long Climb: a switchback where every marker counts.
 
-Five long ledges stack up the forest, each reaching out from one wall, the gaps
-on alternate sides. Each climb goes up through the gap and swings over the end
-of the ledge above; the ledges are solid from below, so there is no skipping,
-and a throw that lands short leaves Zub on the wrong side of the next gap.
-A bat patrols the third gap. The key lies on the top ledge."""
+Five long ledges stack up the forest, each reaching out from one wall, the
+gaps on alternate sides. Each climb goes up through the gap and swings over
+the end of the ledge above; the ledges are solid from below, so there is no
+skipping, and a throw that lands short leaves Zub on the wrong side of the
+next gap. A bat patrols the third gap. The key lies on the top ledge."""
 
 from zublevels.kit import Level
 

@@ -2,8 +2,8 @@
 
 A wall of thorns splits the forest. The first portal takes Zub across and
 throws it to the right, onto the far hill; the second, high on that side,
-brings it back and throws it left, toward the branch where the key waits.
-The gateway to the sky room hangs high on the far side."""
+brings it back and throws it left, toward the branch where the key waits. The
+gateway to the sky room hangs high on the far side."""
 
 from zublevels.kit import Level
 

@@ -2,8 +2,8 @@
 
 Five posts in a row under a roof of thorns, and between each pair a pillar of
 monsters with one window to pass: high, low, low, high. Hopping post to post
-takes four launches, and there are three markers. The two low windows line
-up: one flat hop passes both and skips the middle post."""
+takes four launches, and there are three markers. The two low windows line up:
+one flat hop passes both and skips the middle post."""
 
 from zublevels.kit import Level
 

@@ -1,9 +1,8 @@
 """M16 The Needle: one long shot through a narrow gap.
 
 A screen of monsters stands between Zub and the key, with one narrow gap in
-it. The slow way round climbs a blue platform and a branch at the left and drops
-over the top;
-a sure hand threads the gap in a single throw."""
+it. The slow way round climbs a blue platform and a branch at the left and
+drops over the top; a sure hand threads the gap in a single throw."""
 
 from zublevels.kit import Level
 

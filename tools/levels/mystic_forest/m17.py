@@ -20,5 +20,8 @@ def build():
     L.portal(1, entry=(200, 600), exit=(330, 500), direction="UP")
     L.portal(2, entry=(330, 170), exit=(520, 640), direction="DOWN")
     L.post(250, 760, height=145)
+    L.monster("spiky", 145, 600, scale=1.1)
+    L.monster("spiky", 255, 600, scale=1.1)
+    L.monster("bat", 200, 520, move=(0, -120), period=2000)
     L.clouds(big=(480, 300), small=(130, 250))
     return L

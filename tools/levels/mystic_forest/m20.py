@@ -1,9 +1,9 @@
 """M20 Bank Shot: the key hides in a nook; bounce off the far wall.
 
 The key sits in a nook high in the left wall, right above Zub, but a fallen
-trunk over Zub's head shuts out every straight way up (and gives no footing). Throw to the right
-and high: Zub bounces off the right wall and comes back left into the nook.
-A post on the right is the slow way, for two more markers."""
+trunk over Zub's head shuts out every straight way up (and gives no footing).
+Throw to the right and high: Zub bounces off the right wall and comes back
+left into the nook. A post on the right is the slow way, for two more markers."""
 
 from zublevels.kit import Level
 

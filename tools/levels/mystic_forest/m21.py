@@ -2,8 +2,8 @@
 
 The key waits in the top right corner. The long way climbs four posts and
 takes four launches. The short way is one throw into the portal hung between
-two monsters over Zub's head: its exit, under the key, throws Zub straight
-up into it."""
+two monsters over Zub's head: its exit, under the key, throws Zub straight up
+into it."""
 
 from zublevels.kit import Level
 

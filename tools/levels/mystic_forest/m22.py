@@ -4,8 +4,7 @@ Three green orbs hang one above the other over the middle post, the key in the
 big red ring at the top of the column, and bats fly back and forth across it,
 each at its own height and pace. Straight up from the post takes all three and
 the key, if the column is clear all the way: watch the bats and pick the
-moment. The
-gateway is tucked in the top left corner."""
+moment. The gateway is tucked in the top left corner."""
 
 from zublevels.kit import Level
 

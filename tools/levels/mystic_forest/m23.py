@@ -1,11 +1,11 @@
 """M23 Three Colours: each orb for its own obstacle, in the right order.
 
 Zub starts on a floor of blue platforms: the blue orb sinks it through, onto
-the ledge below (a fallen trunk covers the rest of the forest). A trunk splits the forest there, and a red thorn ring plugs
-the hole in it: the red orb breaks through, onto the ledge beyond. The key lies
-in a pit under that ledge, shut by a yellow trapdoor: the yellow orb lets Zub
-fall through. Every power lasts one flight, and the box holds one orb of each
-colour."""
+the ledge below (a fallen trunk covers the rest of the forest). A trunk splits
+the forest there, and a red thorn ring plugs the hole in it: the red orb
+breaks through, onto the ledge beyond. The key lies in a pit under that ledge,
+shut by a yellow trapdoor: the yellow orb lets Zub fall through. Every power
+lasts one flight, and the box holds one orb of each colour."""
 
 from zublevels.kit import Level
 

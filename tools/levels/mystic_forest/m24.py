@@ -2,10 +2,10 @@
 
 The gateway to the boss room sits behind a red thorn ring at the top right.
 The box holds a blue, a red and a yellow orb, and whatever is not used here
-waits in the box in the boss room, where the yellow one opens the way to the
-key. So: red for the ring here, keep the yellow. The level also hides a key of
-its own, behind a screen of monsters with one narrow gap: one daring throw
-finishes level 24 at once."""
+waits in the box in the boss room, where the yellow one opens the short way to
+the key. So: red for the ring here, keep the yellow. The level also hides a
+key of its own, behind a screen of monsters with one narrow gap: one daring
+throw finishes level 24 at once."""
 
 from zublevels.kit import Level
 
