@@ -6,6 +6,8 @@
 // award time), or reach the goal of the level's sky room ("# expect: room win").
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
