@@ -17,7 +17,4 @@ struct ImageSuffix {
 /// From the largest to the smallest: the first whose minimum the scale reaches is used.
 inline const ImageSuffix kImageSuffixes[] = {{"@4x", 2.0}, {"@2x", 1.5}};
 
-/// The suffix to try first for a display with this content scale factor ("" for none).
-std::string imageSuffixFor(double contentScale);
-
 }  // namespace zub::config

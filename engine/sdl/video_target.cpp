@@ -26,19 +26,19 @@ VideoTarget::~VideoTarget() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-std::unique_ptr<VideoTarget> VideoTarget::openWindow(const WindowSpec& spec, std::string& error) {
-    int w = spec.width, h = spec.height;
+std::unique_ptr<VideoTarget> VideoTarget::openWindow(const WindowSpec& window, std::string& error) {
+    int w = window.width, h = window.height;
     if (w <= 0 || h <= 0) fitDesktop(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (window.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<VideoTarget> t(new VideoTarget());
-    t->window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    t->window_ = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!t->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(t->window_, 160, 240);
-    const Uint32 sync = spec.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const Uint32 sync = window.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!t->renderer_) {
         diag(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");

@@ -26,7 +26,7 @@ public:
     VideoTarget& operator=(const VideoTarget&) = delete;
 
     /// Opens a window; null (with `error` set) when SDL cannot.
-    static std::unique_ptr<VideoTarget> openWindow(const WindowSpec& spec, std::string& error);
+    static std::unique_ptr<VideoTarget> openWindow(const WindowSpec& window, std::string& error);
     /// An off-screen surface of `width` x `height` pixels with a software renderer.
     static std::unique_ptr<VideoTarget> openOffscreen(int width, int height, std::string& error);
 
