@@ -527,18 +527,18 @@ def _instructions(svg):
     svg.rect(2, 3, w - 4, h - 4, rx=10, fill="#20382c", opacity="0.35")
     svg.rect(1.5, 1.5, w - 3, h - 5, rx=10, fill=svg.linear([(0, "#fbfff0"), (1, "#d4ecd0")]), stroke=OUTLINE,
              stroke_width=1.6)
-    # a tiny Zub, the pull-back path and the finger
-    svg.path(fluffy(20, 22, 9, 9, 10, 0.08), fill=svg.radial([(0, "#a6f7e6"), (1, "#1c7a88")], cx=0.4, cy=0.3),
+    # a tiny Zub, the drag out toward the finger, and the flight that follows it
+    svg.path(fluffy(19, 36, 9, 9, 10, 0.08), fill=svg.radial([(0, "#a6f7e6"), (1, "#1c7a88")], cx=0.4, cy=0.3),
              stroke=OUTLINE, stroke_width=1)
     for dx in (-3, 3):
-        svg.circle(20 + dx, 20.5, 2.2, fill="#ffffff", stroke=OUTLINE, stroke_width=0.5)
-        svg.circle(20 + dx + 0.6, 21, 1.1, fill=INK)
-    svg.path("M28,28 Q38,36 46,34", fill="none", stroke="#3a6a4a", stroke_width=1.6, stroke_dasharray="3 2.5",
+        svg.circle(19 + dx, 34.5, 2.2, fill="#ffffff", stroke=OUTLINE, stroke_width=0.5)
+        svg.circle(19 + dx + 0.6, 34, 1.1, fill=INK)
+    svg.path("M27,30 Q36,24 43,19", fill="none", stroke="#3a6a4a", stroke_width=1.6, stroke_dasharray="3 2.5",
              stroke_linecap="round")
-    svg.circle(50, 34, 4.5, fill="#ffd9b8", stroke=OUTLINE, stroke_width=1)
-    svg.path("M10,14 Q4,4 14,6", fill="none", stroke="#e8a21a", stroke_width=1.8, stroke_linecap="round")
-    svg.polygon([(14, 3), (16.5, 7.5), (11.5, 8)], fill="#e8a21a")
-    svg.text(92, 24, "Pull back", 13, fill="#2d5a3c")
+    svg.circle(47, 16, 4.5, fill="#ffd9b8", stroke=OUTLINE, stroke_width=1)
+    svg.path("M12,24 Q16,12 30,8", fill="none", stroke="#e8a21a", stroke_width=1.8, stroke_linecap="round")
+    svg.polygon([(35, 6.5), (29, 3.5), (30, 11)], fill="#e8a21a")
+    svg.text(92, 24, "Drag to aim", 13, fill="#2d5a3c")
     svg.text(92, 41, "and let go!", 13, fill="#2d5a3c")
 
 
