@@ -1,8 +1,12 @@
-"""M17 Falling Doors: two portals in a chain; the second drops Zub in.
+"""M17 Falling Doors: two portals in a chain, with a landing between them.
 
-The key is locked in a room at the bottom right with no door. The first portal
-throws Zub up into the sky over the right side, where it falls into the second
-portal; that one drops Zub out of the room's ceiling, right over the key."""
+The key is locked in a room at the bottom right with no door, and the second
+portal waits in a closed attic under the canopy at the top left. Only the first
+portal, hung between two monsters over Zub's head, gets into the attic: it
+throws Zub up against the canopy, and Zub falls back onto the attic floor.
+From there a hop over the attic's monster into the second portal drops Zub out
+of the room's ceiling, right over the key. Two launches at the least: nothing
+reaches the attic or the room from outside."""
 
 from zublevels.kit import Level
 
@@ -17,11 +21,16 @@ def build():
     L.ledge(400, 660, 560, name="roof")
     L.hill(530, 860, art="MFhill2")
     L.key(560, 800)
-    L.portal(1, entry=(200, 600), exit=(330, 500), direction="UP")
-    L.portal(2, entry=(330, 170), exit=(520, 640), direction="DOWN")
+    # The attic: a floor of branches from the left wall, shut on the right by a trunk.
+    L.ledge(-20, 400, 275, name="attic")
+    L.log(-20, 420, 90, name="atticRoof")
+    L.trunk(400, 70, 295, width=40)
+    L.portal(1, entry=(200, 600), exit=(140, 200), direction="UP")
+    L.portal(2, entry=(330, 225), exit=(520, 640), direction="DOWN")
+    L.monster("spiky", 235, 230, scale=1.1)
     L.post(250, 760, height=145)
     L.monster("spiky", 145, 600, scale=1.1)
     L.monster("spiky", 255, 600, scale=1.1)
     L.monster("bat", 200, 520, move=(0, -120), period=2000)
-    L.clouds(big=(480, 300), small=(130, 250))
+    L.clouds(big=(480, 300), small=(130, 420))
     return L
