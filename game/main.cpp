@@ -8,6 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/autoplay.h"
 #include "app/context.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -25,6 +28,20 @@ std::filesystem::path executableDir(const char* argv0) {
     if (ec) self = std::filesystem::absolute(argv0, ec);
     return self.parent_path();
 }
+
+/// A new folder under the system's temporary folder, removed with everything in it.
+struct TemporaryFolder {
+    TemporaryFolder()
+        : path(std::filesystem::temp_directory_path() / ("zub-autoplay-" + std::to_string(::getpid()))) {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
 
 }  // namespace
 
@@ -44,6 +61,10 @@ int main(int argc, char** argv) {
     eng::EngineConfig config;
     config.resourceRoot = zub::findAssets(executableDir(argv[0]));
     config.documentsDir = zub::documentsFolder(options);
+    // The autoplay plays as a new player, so it keeps its save in a folder of its own and
+    // never touches the player's.
+    std::optional<TemporaryFolder> autoplayFolder;
+    if (options.autoplay) config.documentsDir = autoplayFolder.emplace().path;
     std::error_code ec;
     std::filesystem::create_directories(config.documentsDir, ec);
     if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());
@@ -59,9 +80,10 @@ int main(int argc, char** argv) {
     for (const auto& s : zub::config::kImageSuffixes) run.imageSuffixes.push_back({s.suffix, s.minScale});
     const zub::StartupOptions startup = options.startup;
     eng::sdl::RunHooks hooks;
-    hooks.startup = [startup, &audio] {
+    hooks.startup = [startup, &audio, autoplay = options.autoplay] {
         audio.emplace(eng::audio::PlayerConfig{.openDevice = true});
         zub::startup(startup);
+        if (autoplay) zub::startAutoplay({.onFinished = [](int status) { eng::sdl::requestQuit(status); }});
     };
     hooks.reportExtras = [] { return nlohmann::json{{"store", zub::databox().tableJson()}}; };
     return eng::sdl::run(run, hooks);

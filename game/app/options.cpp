@@ -46,6 +46,10 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
             out.help = true;
             continue;
         }
+        if (args[i] == "--autoplay") {
+            out.autoplay = true;
+            continue;
+        }
         if (auto v = optionValue(args, i, "--documents", error)) {
             if (error.empty() && v->empty()) error = "--documents needs a folder";
             if (!error.empty()) return false;
@@ -79,6 +83,11 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         error = "unknown option \"" + args[i] + "\"";
         return false;
     }
+    if (out.autoplay && (!out.documents.empty() || out.startup.level)) {
+        error = "--autoplay starts from a new save of its own and from the splash screen; it takes no --documents "
+                "or --level";
+        return false;
+    }
     return true;
 }
 
@@ -90,6 +99,8 @@ std::string helpText() {
            "                         of 2.5 % on every side, for this run only (nothing is stored)\n"
            "  --level CODE           developers: start in a level, e.g. M1, C12, S24, F1 (stores\n"
            "                         its chapter as the current one), instead of the splash screen\n"
+           "  --autoplay             developers: watch the game play chapter M by itself with the\n"
+           "                         stored solutions, from a new save in a temporary folder\n"
            "  --help                 show this text\n" +
            eng::sdl::optionsHelp();
 }

@@ -1,5 +1,5 @@
 // options: the game's command line. Game options: --documents DIR, --overscan N, --level
-// CODE, --help; everything else is handed to the back end (--headless, --platform, ...).
+// CODE, --autoplay, --help; everything else is handed to the back end (--headless, --platform, ...).
 // Also where the run finds its folders: the assets next to the executable (or ZUB_ASSETS,
 // or the source tree's), the documents folder from --documents, ZUB_DOCUMENTS or the
 // user's data folder.
@@ -20,6 +20,8 @@ struct GameOptions {
     /// --overscan N and --level CODE.
     StartupOptions startup;
     bool help = false;
+    /// --autoplay: the game plays chapter "M" by itself from a new save (app/autoplay.h).
+    bool autoplay = false;
     eng::sdl::RunOptions run;
 };
 

@@ -34,7 +34,7 @@ TEST(OptionsTest, BadOptionsAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--overscan", "two"}, {"--overscan"},      {"--overscan", "nan"}, {"--level", "M25"},
         {"--documents"},       {"--documents="},    {"--quit-after", "x"}, {"--bogus"},
-        {"level"},
+        {"level"},             {"--autoplay", "--level", "M3"}, {"--documents", "/tmp/d", "--autoplay"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
