@@ -26,8 +26,9 @@ def build():
     L.monster("bat", 210, 420, move=(0, 400), period=2200)
     L.monster("bat", 445, 420, move=(0, 400), period=2200, phase=0.5)
     L.thorns(320, 330, 680, name="roof")
-    # The sag: its tip (520) lies below both hills' resting height less a body, so a
-    # throw from the start must come down under it, and cannot rise again to the key.
+    # The sag: Zub passes under its tip (520) only with its centre below 549, some 80
+    # lower than it rests on either hill, so an arc from the start that gets under it is
+    # already falling and cannot rise again to the key.
     L.thorn_wall(320, 350, 520, name="sag")
     L.clouds(big=(330, 170), small=(560, 260))
     return L
