@@ -1,11 +1,26 @@
 """M21 Shortcut: the long way round, or one shot into the portal.
 
-The key waits in the top right corner. The long way climbs four posts and
-takes four launches. The short way is one throw into the portal hung between
-two monsters over Zub's head: its exit, under the key, throws Zub straight up
-into it."""
+The key waits in a shaft in the top right corner, walled off by a trunk down to
+just above the last post, so no throw from below reaches it. The long way
+climbs four posts, one short hop each, under a line of bats that hangs over the
+climb so that a throw from one post reaches the next one only, and jumps up the
+shaft from the last post: safe, but too slow for the award. The short way is
+one lob into the portal that hangs over Zub's head in a cup of monsters, open
+only toward the upper left: drop Zub in between the two eyes of its rim, and
+the portal's exit, at the foot of the shaft, throws Zub straight up into the
+key. The lob has to be aimed to a degree or two and thrown within a few
+percent of its length; a miss ends in the monsters."""
+
+import math
 
 from zublevels.kit import Level
+
+POSTS = ((240, 760), (350, 680), (460, 600), (575, 520))
+CUP = (360, 320)   # the portal in the cup
+OPEN = -30         # the cup opens toward the upper left, where a lob comes down from
+GAP = 70           # half the opening, degrees
+RADIUS = 70        # from the portal to the monsters round it
+RING = ("eye", "spiky", "spiky", "spiky", "spiky", "eye")
 
 
 def build():
@@ -13,13 +28,26 @@ def build():
     L.thorns(320, 905, 680)
     start = L.hill(80, 840)
     L.zub_on(start)
-    for x, top in ((210, 740), (330, 620), (450, 500), (570, 380)):
+    for x, top in POSTS:
         L.post(x, top, height=905 - top)
-    L.key(570, 130)
+    # The shaft: a trunk down from the canopy, the key under a branch at the top.
+    L.trunk(505, 40, 470, width=34)
+    L.key(575, 130)
     L.branch(585, 80, side="right", name="keyRoof")
-    L.portal(1, entry=(120, 480), exit=(570, 300), direction="UP")
-    L.monster("eye", 60, 480, scale=1.2)
-    L.monster("eye", 185, 470, scale=1.2)
-    L.monster("bat", 120, 390, scale=1.3)
-    L.clouds(big=(330, 200), small=(160, 140))
+    # The bats over the climb: over each post but the last, and over the gaps between
+    # them just above a hop's arc, so a throw from a post reaches the next one only. The
+    # trunk's foot closes the last gap.
+    for i, ((x0, top0), (x1, top1)) in enumerate(zip(POSTS, POSTS[1:])):
+        L.monster("bat", x0, top0 - 147, scale=1.2)
+        if i < len(POSTS) - 2:
+            L.monster("bat", (x0 + x1) / 2, top1 - 87, scale=1.2)
+    # The cup: a ring of monsters round the portal, open toward OPEN (compass degrees)
+    # between the two eyes of its rim.
+    cx, cy = CUP
+    L.portal(1, entry=(cx, cy), exit=(575, 440), direction="UP")
+    n = len(RING)
+    for i, kind in enumerate(RING):
+        a = math.radians(OPEN + GAP + (360 - 2 * GAP) * i / (n - 1))
+        L.monster(kind, cx + RADIUS * math.sin(a), cy - RADIUS * math.cos(a), scale=1.2 if kind == "eye" else 1.1)
+    L.clouds(big=(330, 160), small=(130, 200))
     return L
