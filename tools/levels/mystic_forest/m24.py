@@ -1,11 +1,16 @@
 """M24 The Guardian's Gate: save an orb for the boss room.
 
-The gateway to the boss room sits behind a red thorn ring at the top right.
-The box holds a blue, a red and a yellow orb, and whatever is not used here
-waits in the box in the boss room, where the yellow one opens the short way to
-the key. So: red for the ring here, keep the yellow. The level also hides a
-key of its own, behind a screen of monsters with one narrow gap: one daring
-throw finishes level 24 at once."""
+The gateway to the boss room lies in a hollow at the top right whose mouth is
+shut twice: a yellow gate above, a red thorn ring below. Either power opens
+the way (the blue platform is the step to both), but whatever is used here is
+gone in the boss room, where only the yellow one opens the short way to the
+key; a Zub that spent it must fetch the guardian's three green orbs instead.
+So: onto the blue platform, red through the ring, keep the yellow. The level
+also hides a key of its own, behind a screen of monsters that shuts the right
+side under the hollow but for one gap, with a sentinel in front of it that
+blocks every flat throw from the blue platform: one daring rising throw from
+the start, just over the post and under the sentinel, threads it and finishes
+level 24 at once: the way to the award."""
 
 from zublevels.kit import Level
 
@@ -16,16 +21,19 @@ def build():
     start = L.hill(90, 840)
     L.zub_on(start)
     L.post(250, 700, height=205)
-    L.blue(400, 560)
-    L.ledge(440, 660, 320, name="gateFloor")
-    L.gateway(560, 250, size=100)
-    L.red(440, 250, size=130)
-    L.ledge(440, 660, 160, name="gateRoof")
-    # The level's own key, low on the right behind the monster screen.
-    for y in (880, 820, 760, 620, 560):
-        L.monster("eye", 500, y, scale=1.3)
-    L.hill(585, 820, art="MFhill2", scale=0.6)
-    L.key(590, 770)
+    L.blue(250, 470)
+    # The hollow of the gateway and its mouth: the yellow gate over the red ring.
+    L.ledge(440, 660, 130, name="gateRoof")
+    L.ledge(440, 660, 350, name="gateFloor")
+    L.gateway(565, 240, size=100)
+    L.yellow(440, 140, height=100)
+    L.red(440, 295, size=110)
+    # The level's own key, on the right behind the monster screen; the gap is between
+    # the first and the second eye, the sentinel stands in front of it.
+    for y in (415, 550, 605, 660, 715, 770, 825, 880):
+        L.monster("eye", 480, y, scale=1.3)
+    L.monster("eye", 410, 430, scale=1.3, name="sentinel")
+    L.key(600, 472)
     L.orbs("blue", "red", "yellow")
     L.clouds(big=(250, 160), small=(120, 330))
     return L
