@@ -72,13 +72,19 @@ bool codeBefore(const std::string& a, const std::string& b) {
     return na != nb ? na < nb : a < b;
 }
 
+/// `part` of `whole` as a percentage with one decimal ("0.5 %").
+std::string share(int part, int whole) {
+    return whole > 0 ? format("%.1f %%", 100.0 * part / whole) : std::string("-");
+}
+
 std::string levelRow(const LevelResult& r) {
     if (!r.solved)
         return "| " + r.code + " | no (" + r.note + ") | | " + std::to_string(r.awardTime) + " | | | | | | " +
                std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
     return "| " + r.code + " | yes | " + std::to_string(r.score) + " | " + std::to_string(r.awardTime) + " | " +
            (r.award ? "yes" : "no") + " | " + std::to_string(r.steps.size()) + " | " + std::to_string(r.firstMoves) +
-           " | " + std::to_string(r.firstMovesWinning) + " | " + std::to_string(r.firstMovesLeading) + " | " +
+           " | " + std::to_string(r.firstMovesWinning) + " (" + share(r.firstMovesWinning, r.firstMoves) + ") | " +
+           std::to_string(r.firstMovesLeading) + " | " +
            std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
 }
 
