@@ -116,6 +116,13 @@ void Body::applyLinearImpulse(double ix, double iy) {
     });
 }
 
+bool Body::hasPendingPush() const {
+    auto r = resolve(world_, index_, generation_);
+    if (!r) return false;
+    const BodySlot& s = *r.slot;
+    return s.pulse.x != 0 || s.pulse.y != 0 || s.pulseAngular != 0;
+}
+
 Vec2 Body::linearVelocity() const {
     return read(world_, index_, generation_, Vec2{},
                 [](WorldState& w, b2Body& b) { return w.toUnits(b.GetLinearVelocity()); });

@@ -48,6 +48,9 @@ public:
     /// An instantaneous change of momentum at a point in world coordinates.
     void applyLinearImpulse(double ix, double iy, double atX, double atY);
     void applyLinearImpulse(double ix, double iy);
+    /// True while a one-step force given to the body waits for the coming step; until then
+    /// its velocity does not show the push.
+    bool hasPendingPush() const;
 
     /// Content units per second.
     Vec2 linearVelocity() const;

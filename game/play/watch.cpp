@@ -27,8 +27,10 @@ void PlayScene::endLevelCheck() {
         // E2
         eng::level::Node* z = zub.get();
         eng::physics::Body body = z ? world_.bodyOf(*z) : eng::physics::Body();
-        if (z && body && body.isActive() && state.isLaunched && !state.isSendBackPending &&
-            body.linearVelocity().length() < kStillSpeed) {
+        // A Zub launched in this frame has its push still waiting for the physics step,
+        // which runs after the timers: it is about to move, not lying still.
+        const bool still = !body.hasPendingPush() && body.linearVelocity().length() < kStillSpeed;
+        if (z && body && body.isActive() && state.isLaunched && !state.isSendBackPending && still) {
             state.isSendBackPending = true;
             after(kSendBackMs, [this] { sendBack(); });
         }

@@ -261,6 +261,20 @@ TEST_F(PlayOutcome, AZubLyingStillAwayFromPerchesIsSentBack) {
     EXPECT_EQ(s.state.lastPerch, node("startPerch"));
 }
 
+// The watch runs every 500 ms, before the frame's physics step; a launch released just
+// before it has its push still waiting, and must not count as lying still.
+TEST_F(PlayOutcome, ALaunchInTheFrameOfTheWatchIsNotSentBack) {
+    for (int k = 0; k < 30; ++k) {  // one watch period, frame by frame
+        SCOPED_TRACE("launched " + std::to_string(k) + " frames after perching");
+        auto& s = enterLevel("M", 1);
+        settle();
+        frames(k);
+        dragZubTo(s.zub->x, s.zub->y - 400);
+        frames(30);
+        EXPECT_FALSE(s.state.isSendBackPending);
+    }
+}
+
 TEST_F(PlayOutcome, RoomsSendBackEvenWhenOverAndNeverLose) {
     auto& s = enterRoom("skyRoom", "M", {1, kInf, {}});
     settle();
