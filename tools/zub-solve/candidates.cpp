@@ -1,5 +1,6 @@
 #include "candidates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace solve {
@@ -33,10 +34,10 @@ CandidateGrid CandidateGrid::around(double angleDeg, double length) {
     return g;
 }
 
-std::vector<Move> fanMoves(const Rest& r, const CandidateGrid& grid, bool withOrbs) {
+std::vector<Move> fanMoves(const Rest& r, const CandidateGrid& grid, const std::vector<std::string>& withoutOrbs) {
     std::vector<std::vector<std::string>> pickSets{{}};
-    if (withOrbs)
-        for (const BoxOrb& orb : r.orbs) pickSets.push_back({orb.name});
+    for (const BoxOrb& orb : r.orbs)
+        if (std::find(withoutOrbs.begin(), withoutOrbs.end(), orb.name) == withoutOrbs.end()) pickSets.push_back({orb.name});
     std::vector<Move> out;
     for (const auto& picks : pickSets) {
         for (double a : grid.anglesDeg) {

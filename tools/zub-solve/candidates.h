@@ -3,6 +3,7 @@
 // where a finger can reach.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "script.h"
@@ -20,8 +21,9 @@ struct CandidateGrid {
     static CandidateGrid around(double angleDeg, double length);
 };
 
-/// Every move of the grid from `r`: without a power, then with each orb of the box.
-std::vector<Move> fanMoves(const Rest& r, const CandidateGrid& grid, bool withOrbs = true);
+/// Every move of the grid from `r`: without a power, then with each orb of the box but
+/// those named in `withoutOrbs` (orbs the player is meant to keep, or to have spent).
+std::vector<Move> fanMoves(const Rest& r, const CandidateGrid& grid, const std::vector<std::string>& withoutOrbs = {});
 
 /// The compass angle and the length of a move's drag from `r`.
 void polar(const Rest& r, const Move& m, double& angleDeg, double& length);

@@ -7,9 +7,12 @@
 //   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
 //                                      prefix script and print where each one ends
 //   zub-solve --trace M7 --prefix FILE play the script and print Zub's flight after it
+//   zub-solve M24-2 --prefix FILE      search on from where Zub rests after the script (for
+//                                      a room: a way in of one's own, so no gateway search)
 //
 // Options: --assets DIR, --solutions DIR (default assets/solutions), --report FILE (the
-// chapter report, markdown), --budget N (replays per level), --quiet.
+// chapter report, markdown), --budget N (replays per level), --without ORB (never tap
+// this orb, e.g. MFredOrb: the way that keeps it; repeatable), --quiet.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,19 +44,26 @@ bool parseLevel(const std::string& code, std::string& chapter, int& level, bool*
 
 /// The way through level `setup` into its follow-on room (a search for the gateway) and
 /// on to the room's goal (a search from where Zub first rests in the room).
-solve::LevelResult searchRoom(solve::ReplaySetup setup, solve::SearchOptions options) {
+/// With `way` (a script that ends in the room, or on the way to it) the gateway search is
+/// skipped and the room's goal searched from where that script leaves Zub.
+solve::LevelResult searchRoom(solve::ReplaySetup setup, solve::SearchOptions options, const std::string& way = {}) {
     using Target = solve::ReplaySetup::Target;
     options.stopAtFirstWin = true;
-    setup.target = Target::Gateway;
-    const solve::LevelResult way = solve::searchLevel(setup, options);
-    if (!way.solved) {
-        solve::LevelResult r = way;
-        r.code += "-2";
-        r.room = true;
-        r.note = "no way to the gateway (" + way.note + ")";
-        return r;
+    std::string prefix = solve::withoutEnding(way);
+    if (prefix.empty()) {
+        setup.target = Target::Gateway;
+        const solve::LevelResult found = solve::searchLevel(setup, options);
+        if (!found.solved) {
+            solve::LevelResult r = found;
+            r.code += "-2";
+            r.room = true;
+            r.note = "no way to the gateway (" + found.note + ")";
+            return r;
+        }
+        prefix = solve::withoutEnding(found.script);
+        // Shown, so that a room search that fails still leaves its way in to work from.
+        if (options.verbose) std::fprintf(stderr, "%s-2: the way in:\n%s", found.code.c_str(), prefix.c_str());
     }
-    const std::string prefix = solve::withoutEnding(way.script);
     setup.target = setup.level == 24 ? Target::BossRoute : Target::SkyRoom;
     solve::LevelResult r = solve::searchLevel(setup, options, prefix);
     r.code += "-2";
@@ -82,7 +92,8 @@ int trace(const std::filesystem::path& assets, const std::string& code, const st
     return 0;
 }
 
-int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile) {
+int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile,
+        const std::vector<std::string>& withoutOrbs) {
     solve::ReplaySetup setup;
     setup.assets = assets;
     if (!parseLevel(code, setup.chapter, setup.level)) {
@@ -101,14 +112,15 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
     std::printf("rest on %s at (%.1f, %.1f), %.0f ms, %d markers, %d s left, used: %s\n", r.perch.c_str(), r.zub.x,
                 r.zub.y, r.timeMs, r.markersLeft, r.secondsLeft, r.used.c_str());
     const solve::Pacing pacing;
-    for (const solve::Move& m : solve::fanMoves(r, solve::CandidateGrid::coarse())) {
+    for (const solve::Move& m : solve::fanMoves(r, solve::CandidateGrid::coarse(), withoutOrbs)) {
         std::string script = prefix;
         solve::ReplaySetup s = setup;
         s.watchFromMs = solve::appendMove(script, r, m, pacing);
         const solve::Observation o = solve::replay(s, script);
         std::printf("%-40s -> %-6s", solve::describe(r, m).c_str(), solve::endName(o.end));
         if (o.end == solve::Observation::End::Rest)
-            std::printf(" %s at (%.0f, %.0f) %.0f ms", o.rest.perch.c_str(), o.rest.zub.x, o.rest.zub.y, o.rest.timeMs);
+            std::printf(" %s at (%.0f, %.0f) %.0f ms, %s", o.rest.perch.c_str(), o.rest.zub.x, o.rest.zub.y, o.rest.timeMs,
+                        o.rest.used.c_str());
         if (o.end == solve::Observation::End::Goal) std::printf(" score %d%s", o.score, o.award ? " award" : "");
         std::printf("\n");
     }
@@ -141,10 +153,13 @@ int main(int argc, char** argv) {
         else if (a == "--fan") fanLevel = value();
         else if (a == "--prefix") prefix = value();
         else if (a == "--trace") traceLevel = value();
+        else if (a == "--without") options.withoutOrbs.push_back(value());
         else if (a == "--quiet") options.verbose = false;
         else if (a == "--help") {
-            std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--quiet] [LEVEL...]\n"
-                      "       zub-solve --fan LEVEL [--prefix SCRIPT]");
+            std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--without ORB]...\n"
+                      "                 [--prefix SCRIPT] [--quiet] [LEVEL...]\n"
+                      "       zub-solve --fan LEVEL [--prefix SCRIPT] [--without ORB]...\n"
+                      "       zub-solve --trace LEVEL --prefix SCRIPT");
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "zub-solve: unknown option %s\n", a.c_str());
@@ -153,7 +168,7 @@ int main(int argc, char** argv) {
             codes.push_back(a);
         }
     }
-    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix);
+    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs);
     if (!traceLevel.empty()) return trace(assets, traceLevel, prefix);
     if (solutions.empty()) solutions = assets / "solutions";
     if (codes.empty())
@@ -168,7 +183,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zub-solve: not a level: %s\n", code.c_str());
             return 2;
         }
-        solve::LevelResult r = room ? searchRoom(setup, options) : solve::searchLevel(setup, options);
+        const std::string way = prefix.empty() ? std::string() : readFile(prefix);
+        solve::LevelResult r = room ? searchRoom(setup, options, way) : solve::searchLevel(setup, options, way);
         solve::writeSolution(solutions, r);
         std::printf("%s\n", solve::summaryLine(r).c_str());
         std::fflush(stdout);

@@ -178,11 +178,11 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         // The coarse fan first; the fine one at the start (a fast win starts with the right
         // first throw) and wherever the coarse fan finds no way on.
         bool progressed = false;
-        const std::vector<Move> coarse = fanMoves(rest, CandidateGrid::coarse());
+        const std::vector<Move> coarse = fanMoves(rest, CandidateGrid::coarse(), opt.withoutOrbs);
         for (std::size_t i = 0; i < coarse.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
             progressed = tryMove(id, coarse[i], static_cast<int>(i)) || progressed;
         if ((progressed && id != 0) || !opt.fineWhenStuck) continue;
-        const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine());
+        const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine(), opt.withoutOrbs);
         for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
             tryMove(id, fine[i], kFineMoves + static_cast<int>(i));
     }

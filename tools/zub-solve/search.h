@@ -26,6 +26,8 @@ struct SearchOptions {
     bool fineWhenStuck = true;
     /// End at the first win (the rooms, where there is no time to beat).
     bool stopAtFirstWin = false;
+    /// Orbs never tapped (by name): to search a way that keeps an orb for later.
+    std::vector<std::string> withoutOrbs;
     Pacing pacing;
 };
 

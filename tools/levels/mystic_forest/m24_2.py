@@ -1,31 +1,40 @@
 """M24-2 The Guardian's Hollow: the boss room, the second half of M24.
 
-Zub arrives on the floor of the hollow, under the clock carried from M24. The
-key lies in a chamber high on the right whose side is shut twice: the big red
-ring above, a yellow gate below. The great eye sweeps the middle of the room.
-Three green orbs (one on each side, one over the guardian's path) take the
-ring away; a Zub that kept its yellow orb in M24 flies straight through the
-gate instead."""
+Zub arrives on the floor in the middle of the hollow, under the clock carried
+from M24, with a bat flitting low over the floor. The key lies in a chamber
+high on the right whose side is shut twice: the big red ring above, a yellow
+gate below. A Zub that kept its yellow orb in M24 takes the short way: one
+rising throw off the left wall and flat through the gate into the chamber.
+A Zub that spent it fetches the guardian's three green orbs instead, and the
+way round is laid out for it: each side has a perch with a green orb hanging
+over it (onto the left hill, then under the middle hill across to the right
+branch), the branch throws back up onto the middle hill just left of where
+the great eye sweeps, and from there, once the eye has swung away, one steep
+throw takes the last green orb beside the gate, with the ring gone flies off
+the top wall and drops into the chamber: four launches of the five markers."""
 
 from zublevels.kit import Level
 
 
 def build():
     L = Level("M24-2", kind="boss", jumps=5)
-    L.entrance(120, 920)
+    L.entrance(320, 920)
     L.zub_waiting(320, 880)
-    L.post(300, 740, height=180)
-    L.hill(110, 600, scale=0.9)
-    L.hill(300, 470, art="MFhill2", scale=0.8)
-    for x, y in ((70, 470), (200, 560), (340, 340)):
+    L.hill(90, 720, scale=0.9)
+    L.branch(565, 700, side="right")
+    L.hill(250, 480, art="MFhill2", scale=0.8)
+    # One green orb over each side's perch, the last one beside the gate, above the eye.
+    for x, y in ((90, 655), (560, 635), (370, 210)):
         L.green(x, y)
-    L.monster("eye", 180, 420, scale=2.6, move=(300, 0), period=3400, name="guardian")
-    L.monster("bat", 160, 720, move=(280, 0), period=2600)
+    # The great eye sweeps between the middle hill and the branch, clear of a Zub
+    # resting at the hill's right end.
+    L.monster("eye", 350, 380, scale=2.6, move=(220, 0), period=3000, name="guardian")
+    L.monster("bat", 130, 790, move=(280, 0), period=2600)
     # The key's chamber: its floor, the ring and the gate on its open side.
     L.ledge(440, 660, 300, name="chamberFloor")
     L.big_red_ring(450, 100, size=170)
     L.yellow(450, 165, height=135)
     L.key(575, 250)
     L.orbs("blue", "red", "yellow")
-    L.clouds(big=(250, 130), small=(560, 420))
+    L.clouds(big=(250, 130), small=(110, 400))
     return L
