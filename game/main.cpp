@@ -8,8 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/autoplay.h"
 #include "app/context.h"
 #include "app/options.h"
@@ -17,6 +15,7 @@
 #include "audio/player.h"
 #include "config.h"
 #include "core/engine.h"
+#include "core/temporary_folder.h"
 #include "libs/databox.h"
 #include "sdl/runner.h"
 
@@ -28,20 +27,6 @@ std::filesystem::path executableDir(const char* argv0) {
     if (ec) self = std::filesystem::absolute(argv0, ec);
     return self.parent_path();
 }
-
-/// A new folder under the system's temporary folder, removed with everything in it.
-struct TemporaryFolder {
-    TemporaryFolder()
-        : path(std::filesystem::temp_directory_path() / ("zub-autoplay-" + std::to_string(::getpid()))) {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 }  // namespace
 
@@ -63,8 +48,8 @@ int main(int argc, char** argv) {
     config.documentsDir = zub::documentsFolder(options);
     // The autoplay plays as a new player, so it keeps its save in a folder of its own and
     // never touches the player's.
-    std::optional<TemporaryFolder> autoplayFolder;
-    if (options.autoplay) config.documentsDir = autoplayFolder.emplace().path;
+    std::optional<eng::TemporaryFolder> autoplayFolder;
+    if (options.autoplay) config.documentsDir = autoplayFolder.emplace("zub-autoplay").path();
     std::error_code ec;
     std::filesystem::create_directories(config.documentsDir, ec);
     if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "classes/end_level_popup.h"
 #include "classes/title_screen.h"
 #include "core/console.h"
 #include "core/engine.h"
-#include "core/files.h"
 #include "libs/databox.h"
 #include "play/play_scene.h"
 #include "sdl/input_script.h"
@@ -56,13 +56,9 @@ std::optional<Solution> loadSolution(const std::string& chapter, int level, std:
     return s;
 }
 
-/// True when Zub rests welded on a perch and the level is running: the moment the solver
-/// takes for "Zub has come to rest".
-bool zubRests(PlayScene& play) {
-    const LevelState& st = play.state;
-    return !st.isLaunched && st.lastPerch && play.zubFields.tempJoint.valid() && !st.isLevelOver &&
-           !st.waitingForResume && play.zub && play.levelRoot && play.world().isRunning();
-}
+/// The moment the solver takes for "Zub has come to rest", in a level that is running
+/// (the intro and the help panels hold the world still while Zub already stands).
+bool zubRests(PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
 
 class Autoplay {
 public:

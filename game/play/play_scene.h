@@ -124,6 +124,12 @@ public:
 
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
+    /// True while Zub stands welded on a perch, ready for the next drag, in a level that
+    /// is not over and not waiting for a panel to let it go.
+    bool isZubResting() const {
+        return !state.isLaunched && state.lastPerch && zubFields.tempJoint.valid() && !state.isLevelOver &&
+               !state.waitingForResume && zub && levelRoot;
+    }
 
 protected:
     // ---- building blocks for the scenes' handlers ----

@@ -4,28 +4,17 @@
 // finishes the chapter and opens the next one.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/autoplay.h"
 #include "app/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
-#include "engine/engine_fixture.h"
+#include "e2e/new_player.h"
 #include "libs/databox.h"
 
 namespace {
 
-eng::EngineConfig newPlayer() {
-    eng::EngineConfig c;
-    c.resourceRoot = testing_support::sourceDir() / "assets";
-    c.documentsDir = testing_support::processTempDir("zub-chapter-autoplay");
-    std::filesystem::remove(c.documentsDir / "databox.json");
-    c.echoConsole = false;
-    return c;
-}
-
 TEST(ChapterAutoplay, ANewPlayerCanPlayTheMysticForestFromTheMenuToTheBossRoom) {
-    eng::Engine engine{newPlayer()};
+    eng::Engine engine{testing_support::newPlayerConfig("zub-chapter-autoplay")};
     eng::audio::Player audio;
     zub::Context context;
     zub::startup();

@@ -3,12 +3,10 @@
 // and the way out through its popup. Nothing but key events drives it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
-#include "engine/engine_fixture.h"
+#include "e2e/new_player.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
 #include "play/play_scene.h"
@@ -17,14 +15,6 @@ namespace {
 
 class KeyboardRun : public ::testing::Test {
 protected:
-    static eng::EngineConfig config() {
-        eng::EngineConfig c;
-        c.resourceRoot = testing_support::sourceDir() / "assets";
-        c.documentsDir = testing_support::processTempDir("zub-keyboard-run");
-        std::filesystem::remove(c.documentsDir / "databox.json");
-        c.echoConsole = false;
-        return c;
-    }
     void key(const std::string& name) {
         engine.postKey(eng::KeyEvent{name, "down", keyboard});
         engine.step();
@@ -46,7 +36,7 @@ protected:
     std::string scene() { return engine.scenes().currentSceneName(); }
     zub::PlayScene* level() { return dynamic_cast<zub::PlayScene*>(engine.scenes().currentScene()); }
 
-    eng::Engine engine{config()};
+    eng::Engine engine{testing_support::newPlayerConfig("zub-keyboard-run")};
     eng::audio::Player audio;
     zub::Context context;
     eng::DevicePtr keyboard = std::make_shared<eng::InputDevice>(eng::InputDevice{"keyboard", "kb", 1, true});

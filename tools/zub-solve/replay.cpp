@@ -1,7 +1,5 @@
 #include "replay.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "audio/player.h"
 #include "classes/end_level_popup.h"
 #include "core/engine.h"
+#include "core/temporary_folder.h"
 #include "libs/databox.h"
 #include "play/play_scene.h"
 #include "sdl/runner.h"
@@ -23,26 +22,13 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
 
-/// The replays' scratch folder (their store and script), removed when the tool ends.
-class WorkFolder {
-public:
-    WorkFolder() {
-        // The store syncs every write to disk; a memory-backed folder keeps that cheap.
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                                 : std::filesystem::temp_directory_path();
-        path = base / ("zub-solve-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
+/// The replays' scratch folder (their store and script), removed when the tool ends. The
+/// store syncs every write to disk; a memory-backed folder keeps that cheap.
 const std::filesystem::path& workFolder() {
-    static const WorkFolder folder;
-    return folder.path;
+    static const eng::TemporaryFolder folder("zub-solve", std::filesystem::is_directory("/dev/shm")
+                                                              ? std::filesystem::path("/dev/shm")
+                                                              : std::filesystem::path());
+    return folder.path();
 }
 
 /// The store a replay starts from: the intro, the drag hint and the help panels already
@@ -137,8 +123,7 @@ public:
         }
         if (now < setup_.watchFromMs + kFrameMs) return;
         const zub::LevelState& st = play->state;
-        if (!st.isLaunched && st.lastPerch && play->zubFields.tempJoint.valid() && !st.isLevelOver &&
-            !st.waitingForResume && play->zub && play->levelRoot) {
+        if (play->isZubResting()) {
             Rest& r = obs_.rest;
             r.scene = scene;
             r.perch = st.lastPerch->uniqueName();
