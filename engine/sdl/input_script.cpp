@@ -12,6 +12,10 @@ namespace eng::sdl {
 
 namespace {
 
+/// A script covers less than a day and a half of game time, so its times stay exact.
+constexpr std::int64_t kLatestMs = 100000000;
+constexpr std::int64_t kLargestTouchId = 1000000;
+
 const char* const kDeviceTypes[] = {"keyboard", "gamepad", "joystick", "directionalPad"};
 
 bool isDeviceType(const std::string& s) {
@@ -35,13 +39,21 @@ public:
     double duration(std::size_t i) const {
         const double v = number(i);
         if (v < 0) throw std::string("a time cannot be negative");
+        if (v > kLatestMs) throw std::string("a script's times stay below " + std::to_string(kLatestMs) + " ms");
         return v;
     }
     std::int64_t touchId(std::size_t i) const {
         if (i >= w_.size()) return 0;
         const double v = number(i);
-        if (v < 0 || v != std::floor(v)) throw std::string("a touch id is a whole number from 0");
+        if (v < 0 || v > kLargestTouchId || v != std::floor(v))
+            throw std::string("a touch id is a whole number from 0 to " + std::to_string(kLargestTouchId));
         return static_cast<std::int64_t>(v);
+    }
+    int side(std::size_t i) const {
+        const double v = number(i);
+        if (v < 1 || v > kLargestWindowSide || v != std::floor(v))
+            throw std::string("a window side is a whole number of pixels from 1 to " + std::to_string(kLargestWindowSide));
+        return static_cast<int>(v);
     }
     std::string device(std::size_t i, const char* fallback) const {
         if (i >= w_.size()) return fallback;
@@ -116,6 +128,7 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
             if (cmd == "wait") {
                 r.noMoreThan(2);
                 now += r.duration(1);
+                if (now > kLatestMs) throw std::string("a script's times stay below " + std::to_string(kLatestMs) + " ms");
             } else if (cmd == "at") {
                 r.noMoreThan(2);
                 now = r.duration(1);
@@ -132,6 +145,8 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
                 r.noMoreThan(7);
                 const double x1 = r.number(1), y1 = r.number(2), x2 = r.number(3), y2 = r.number(4);
                 const double length = r.duration(5);
+                if (length > kLongestDragMs)
+                    throw std::string("a drag lasts at most " + std::to_string(static_cast<int>(kLongestDragMs)) + " ms");
                 const std::int64_t id = r.touchId(6);
                 const int steps = std::max(1, static_cast<int>(std::lround(length / kFrameMs)));
                 ev.push_back(touchAt(now, Phase::Began, x1, y1, id));
@@ -169,6 +184,12 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
                 e.deviceType = r.device(2, "");
                 if (e.deviceType.empty()) throw std::string("\"device\" needs a device type");
                 ev.push_back(e);
+            } else if (cmd == "resize") {
+                r.noMoreThan(3);
+                ScriptEvent e = eventAt(ScriptEvent::Kind::Resize, now);
+                e.width = r.side(1);
+                e.height = r.side(2);
+                ev.push_back(e);
             } else if (cmd == "quit") {
                 r.noMoreThan(1);
                 if (!script.quitMs) script.quitMs = now;
@@ -185,7 +206,8 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
     return script;
 }
 
-ScriptPlayer::ScriptPlayer(Script script, DevicePtr keyboard) : script_(std::move(script)) {
+ScriptPlayer::ScriptPlayer(Script script, DevicePtr keyboard, ResizeHandler onResize)
+    : script_(std::move(script)), onResize_(std::move(onResize)) {
     devices_["keyboard"] = std::move(keyboard);
 }
 
@@ -213,6 +235,12 @@ void ScriptPlayer::postDue(double nowMs) {
                 eng.postDevice(InputDeviceEvent{d, e.state});
                 break;
             }
+            case ScriptEvent::Kind::Resize:
+                if (onResize_)
+                    onResize_(e.width, e.height);
+                else
+                    eng.postResize(e.width, e.height);
+                break;
         }
     }
 }

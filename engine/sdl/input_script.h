@@ -3,13 +3,14 @@
 // commands, one a line (docs/headless.md gives the format):
 //   wait MS | at MS | touch PHASE X Y [ID] | tap X Y [ID] | drag X1 Y1 X2 Y2 MS [ID]
 //   key down|up NAME [DEVICE] | press NAME [DEVICE] | axis TYPE VALUE [DEVICE]
-//   device connected|disconnected DEVICE | quit
+//   device connected|disconnected DEVICE | resize W H | quit
 // "tap", "press" and "drag" take time (their release comes a frame after the last touch
 // or the press) and move the script's clock to their end, like "wait".
 // Events due at a time are posted to the engine's queue before the frame that starts at
 // or after it, in script order.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@
 namespace eng::sdl {
 
 struct ScriptEvent {
-    enum class Kind { Touch, Key, Axis, Device };
+    enum class Kind { Touch, Key, Axis, Device, Resize };
     Kind kind = Kind::Touch;
     double timeMs = 0;
     TouchEvent touch;        ///< Touch
@@ -29,7 +30,13 @@ struct ScriptEvent {
     std::string state;       ///< Key: "down"/"up"; Device: "connected"/"disconnected"
     double value = 0;        ///< Axis
     std::string deviceType;  ///< Key, Axis, Device: "keyboard", "gamepad", "joystick", "directionalPad"
+    int width = 0, height = 0;  ///< Resize: the new window size (headless: picture size) in pixels
 };
+
+/// The longest drag a script may ask for; its events are made when the script is read.
+constexpr double kLongestDragMs = 60000;
+/// The largest window a script may ask for, in pixels per side.
+constexpr int kLargestWindowSide = 8192;
 
 struct Script {
     std::vector<ScriptEvent> events;  ///< in time order (stable for equal times)
@@ -43,8 +50,11 @@ std::optional<Script> parseScript(const std::string& text, std::string& error);
 
 class ScriptPlayer {
 public:
+    /// Resizes the window (or the headless picture) to a size in pixels.
+    using ResizeHandler = std::function<void(int width, int height)>;
     /// `keyboard` is the run's keyboard; other device types get one virtual device each.
-    ScriptPlayer(Script script, DevicePtr keyboard);
+    /// A "resize" goes to `onResize`; without one, the engine is told the new size.
+    ScriptPlayer(Script script, DevicePtr keyboard, ResizeHandler onResize = {});
     /// Posts every event due at `nowMs` (the time at the start of the coming frame).
     void postDue(double nowMs);
     bool finished() const { return next_ >= script_.events.size(); }
@@ -55,6 +65,7 @@ private:
     Script script_;
     std::size_t next_ = 0;
     std::map<std::string, DevicePtr> devices_;
+    ResizeHandler onResize_;
 };
 
 }  // namespace eng::sdl

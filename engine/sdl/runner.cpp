@@ -80,10 +80,11 @@ public:
         }
         if (!target_) return fail(error);
         renderer_ = std::make_unique<SdlRenderer>(target_->renderer(), opts_.imageSuffixes);
-        input_ = std::make_unique<InputMapper>([t = target_.get()] {
+        // The target can be replaced (a scripted resize of a headless run): ask the current one.
+        input_ = std::make_unique<InputMapper>([this] {
             SurfaceSize s;
-            t->pointSize(s.pointWidth, s.pointHeight);
-            t->pixelSize(s.pixelWidth, s.pixelHeight);
+            target_->pointSize(s.pointWidth, s.pointHeight);
+            target_->pixelSize(s.pixelWidth, s.pixelHeight);
             return s;
         });
         probeDevice(e.device, opts_.platform);
@@ -91,7 +92,8 @@ public:
         target_->pixelSize(pw, ph);
         e.screen.setPixelSize(pw, ph);
         e.screen.setSafeAreaInsets(0, 0, 0, 0);
-        if (script_) player_.emplace(std::move(*script_), input_->keyboard());
+        if (script_)
+            player_.emplace(std::move(*script_), input_->keyboard(), [this](int w, int h) { resizeTo(w, h); });
         if (opts_.headless && opts_.quitAfterMs < 0 && !player_ && shots_.empty())
             diag("headless: no --quit-after, --script or --screenshot: running until interrupted");
         input_->announceKeyboard();
@@ -125,6 +127,25 @@ private:
         script_ = parseScript(*text, error);
         if (!script_) diag("run: " + opts_.script + ": " + error);
         return script_.has_value();
+    }
+
+    /// A scripted resize. A window is asked for the new size and reports it like any other
+    /// resize; a headless picture is made anew at that size and the engine told at once.
+    void resizeTo(int w, int h) {
+        if (!target_->isOffscreen()) {
+            SDL_SetWindowSize(target_->window(), w, h);
+            return;
+        }
+        std::string error;
+        std::unique_ptr<VideoTarget> next = VideoTarget::openOffscreen(w, h, error);
+        if (!next) {
+            diag("run: cannot resize the picture to " + std::to_string(w) + "x" + std::to_string(h) + ": " + error);
+            return;
+        }
+        renderer_.reset();  // its textures belong to the old target's renderer
+        target_ = std::move(next);
+        renderer_ = std::make_unique<SdlRenderer>(target_->renderer(), opts_.imageSuffixes);
+        engine().postResize(w, h);
     }
 
     /// Drains SDL's event queue; false when the run must end.

@@ -26,6 +26,7 @@ std::string describe(const ScriptEvent& e) {
             return s + "axis " + e.name + " " + buf + " " + e.deviceType;
         }
         case ScriptEvent::Kind::Device: return s + "device " + e.deviceType + " " + e.state;
+        case ScriptEvent::Kind::Resize: return s + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
     }
     return s;
 }
@@ -41,6 +42,7 @@ TEST(InputScriptTest, CommandsOnTheTimeline) {
         "key down left gamepad\n"
         "axis leftX -1\n"
         "device disconnected gamepad\n"
+        "resize 1080 2340\n"
         "at 1000\n"
         "drag 100 100 200 300 50\n"
         "quit\n";
@@ -58,6 +60,7 @@ TEST(InputScriptTest, CommandsOnTheTimeline) {
         "516.7 key left down gamepad",
         "516.7 axis leftX -1 gamepad",
         "516.7 device gamepad disconnected",
+        "516.7 resize 1080x2340",
         "1000.0 touch began 100 100 #0",
         "1016.7 touch moved 133.333 166.667 #0",
         "1033.3 touch moved 166.667 233.333 #0",
@@ -78,7 +81,14 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"tap 10", "script line 1: \"tap\" needs more arguments"},
         {"tap 1 2 3 4", "script line 1: too many arguments to \"tap\""},
         {"touch pressed 1 2", "script line 1: unknown touch phase \"pressed\""},
-        {"tap 1 2 -1", "script line 1: a touch id is a whole number from 0"},
+        {"tap 1 2 -1", "script line 1: a touch id is a whole number from 0 to 1000000"},
+        {"tap 1 2 1e300", "script line 1: a touch id is a whole number from 0 to 1000000"},
+        {"drag 1 2 3 4 60001", "script line 1: a drag lasts at most 60000 ms"},
+        {"wait 1e300", "script line 1: a script's times stay below 100000000 ms"},
+        {"wait 99999999\nwait 99999999", "script line 2: a script's times stay below 100000000 ms"},
+        {"resize 0 960", "script line 1: a window side is a whole number of pixels from 1 to 8192"},
+        {"resize 640 960.5", "script line 1: a window side is a whole number of pixels from 1 to 8192"},
+        {"resize 640", "script line 1: \"resize\" needs more arguments"},
         {"key held enter", "script line 1: a key goes \"down\" or \"up\""},
         {"axis leftX 2", "script line 1: an axis value lies in -1..1"},
         {"axis leftX nan", "script line 1: \"nan\" is not a number"},
