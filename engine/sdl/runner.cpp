@@ -21,6 +21,13 @@ namespace eng::sdl {
 namespace {
 
 int g_requestedStatus = -1;
+
+/// A headless run's wall clock: a fixed moment moved on by the game time, so that what the
+/// game draws from the date (its seeds) repeats from one run of a script to the next.
+constexpr std::int64_t kHeadlessEpochSeconds = 1700000000;  // 2023-11-14 22:13:20 UTC
+std::int64_t headlessWallClock() {
+    return kHeadlessEpochSeconds + static_cast<std::int64_t>(engine().clock.nowMs() / 1000.0);
+}
 constexpr double kTimeEpsilon = 1e-6;
 
 /// The SDL subsystems of one run, shut down again when the run ends. Subsystems that
@@ -98,6 +105,7 @@ public:
             diag("headless: no --quit-after, --script or --screenshot: running until interrupted");
         input_->announceKeyboard();
 
+        if (opts_.headless && !e.wallClockSeconds) e.wallClockSeconds = headlessWallClock;
         if (hooks_.startup) hooks_.startup();
         if (opts_.headless)
             runHeadless();
@@ -173,6 +181,7 @@ private:
         if (player_) player_->postDue(e.clock.nowMs());
         e.step();
         const double now = e.clock.nowMs();
+        noteScene(now);
         const auto due = shots_.takeDue(now);
         if (!due.empty()) {
             renderer_->drawFrame(e);
@@ -187,6 +196,14 @@ private:
             }
         }
         return !shouldEnd(now);
+    }
+
+    /// Keeps the order in which scenes came to show, for the report.
+    void noteScene(double now) {
+        const std::string name = engine().scenes().currentSceneName();
+        if (name == lastScene_) return;
+        lastScene_ = name;
+        scenes_.push_back({{"timeMs", now}, {"name", name}});
     }
 
     bool shouldEnd(double now) const {
@@ -236,6 +253,7 @@ private:
     void writeReport() {
         if (opts_.report.empty()) return;
         nlohmann::json extras = hooks_.reportExtras ? hooks_.reportExtras() : nlohmann::json::object();
+        if (extras.is_object()) extras["scenes"] = scenes_;
         const nlohmann::json report = runReport(engine(), taken_, extras);
         const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         if (!Files::writeFileAtomic(opts_.report, text)) {
@@ -254,6 +272,8 @@ private:
     std::unique_ptr<VideoTarget> target_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<InputMapper> input_;
+    nlohmann::json scenes_ = nlohmann::json::array();
+    std::string lastScene_;
     int status_ = kRunOk;
 };
 
