@@ -1,7 +1,7 @@
 # Entry points for players and developers. See README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-asan build bench art sounds clean
+.PHONY: deps play test test-asan build bench art sounds clean fuzz fuzz-build soak reliability
 
 deps:
 	bash tools/setup/install-deps.sh
@@ -20,6 +20,33 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Reliability (docs/reliability.md): the fuzz targets, kills during saves, the monkey.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 2
+SOAK_TRIALS ?= 5000
+SOAK_SEEDS ?= 1-200
+SEED ?= $(shell date +%s)
+
+fuzz-build:
+	bash tools/setup/install-deps.sh --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	bash tools/reliability/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# CI's share: each fuzz target for a minute, a few hundred kills, the monkey under the
+# sanitizers (after make test and make test-asan have built both).
+reliability: fuzz-build
+	bash tools/reliability/fuzz.sh 60 $(FUZZ_JOBS)
+	./build/release/zub-kill-save --trials 300 --seed $(SEED)
+	python3 tools/monkey/monkey.py --zub build/asan/zub --seeds 1-6 --starts all --frames 3600 --twice --every-scene
+
+# Longer: thousands of kills, the monkey over many seeds and longer runs.
+soak: build
+	./build/release/zub-kill-save --trials $(SOAK_TRIALS) --seed $(SEED)
+	python3 tools/monkey/monkey.py --zub build/release/zub --seeds $(SOAK_SEEDS) --starts all --frames 10800 --twice --every-scene
 
 bench: build
 	./build/release/zub_bench

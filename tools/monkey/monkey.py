@@ -13,13 +13,17 @@ different report or different screenshots. A failure prints the command that rep
     tools/monkey/monkey.py --zub build/asan/zub --seed 5 --start boss --frames 2400 --keep /tmp/m
 
 Starts: new (no save), open (every level of every chapter open), sky (inside the sky
-room of M2), boss (inside the boss room of M24), tvos (tvOS with a stored overscan of 2).
+room of M2), boss (inside the boss room of M24), tvos (tvOS with a stored overscan, the
+seed choosing among usual and hostile values). Each run also fails when one of its
+screenshots is a single flat colour: nothing of the game shows.
 Standard library only.
 """
 
 import argparse
 import filecmp
 import json
+import struct
+import zlib
 import os
 import random
 import shutil
@@ -36,6 +40,10 @@ CHAPTERS = {"M": 24, "C": 24, "S": 24, "F": 1}
 # acts inside the room (the monkey takes over from there) and the scene to expect.
 ROOMS = {"sky": ("M2", "M2-2.txt", 3350.0, "skyRoom"), "boss": ("M24", "M24-2.txt", 3966.7, "bossRoom")}
 STARTS = ["new", "open", "sky", "boss", "tvos"]
+# The stored overscan of the tvOS start, by seed: the steps a TV owner uses, a negative
+# one, and values a damaged or hand-edited save could hold.
+TV_OVERSCANS = [2, 20, 1, 3, -2, 1e308, 0, 5]
+SCENES = ["SplashScreen", "mainMenu", "credits", "menu", "levelselect", "reload_game", "game", "skyRoom", "bossRoom"]
 
 KEYS = ["left", "right", "up", "down", "space", "enter", "numPadEnter", "escape", "back", "1", "2", "3", "tab"]
 PAD_KEYS = ["buttonA", "buttonB", "buttonX", "buttonY", "menu", "rightShoulderButton1", "left", "up"]
@@ -141,7 +149,21 @@ def monkey_lines(seed, start_ms, end_ms):
     return lines
 
 
-def write_start(start, docs):
+def is_flat(png):
+    """Whether a PNG picture is one colour. Its rows decode to a handful of byte values
+    then (the colour, the filter types, the filtered differences of zero)."""
+    with open(png, "rb") as f:
+        data = f.read()
+    pos, chunks = 8, []
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            chunks.append(data[pos + 8:pos + 8 + length])
+        pos += 12 + length
+    return len(set(zlib.decompress(b"".join(chunks)))) <= 8
+
+
+def write_start(start, docs, seed):
     """Puts the starting save in place; returns (extra arguments, script prefix, monkey start ms, expected scene)."""
     os.makedirs(docs, exist_ok=True)
     save = os.path.join(docs, "databox.json")
@@ -158,7 +180,7 @@ def write_start(start, docs):
         return [], [], 200.0, None
     if start == "tvos":
         table = dict(SEEN)
-        table["overscanValue"] = 2
+        table["overscanValue"] = TV_OVERSCANS[seed % len(TV_OVERSCANS)]
         # On tvOS the store lives only in the cloud copy, kept beside the documents folder.
         with open(docs.rstrip("/") + ".cloud.json", "w") as f:
             json.dump({"databox": table}, f)
@@ -180,7 +202,7 @@ def run_once(zub, seed, start, frames, folder, timeout):
     """One run in `folder`; returns (problem or None, report text)."""
     os.makedirs(folder, exist_ok=True)
     docs = os.path.join(folder, "docs")
-    args, prefix, from_ms, scene = write_start(start, docs)
+    args, prefix, from_ms, scene = write_start(start, docs, seed)
     end_ms = frames * FRAME_MS
     script = prefix + monkey_lines(seed, from_ms, end_ms)
     with open(os.path.join(folder, "monkey.txt"), "w") as f:
@@ -192,6 +214,7 @@ def run_once(zub, seed, start, frames, folder, timeout):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:hard_rss_limit_mb=3000")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+    env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(ROOT, "tools", "monkey", "lsan.supp"))
     try:
         p = subprocess.run(cmd, cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -214,6 +237,9 @@ def run_once(zub, seed, start, frames, folder, timeout):
         return "no readable run report (%s)" % e, ""
     if scene and scene not in [s["name"] for s in report.get("scenes", [])]:
         return "the start '%s' never reached %s (has its stored solution changed?)" % (start, scene), text
+    for shot in ("middle.png", "end.png"):
+        if is_flat(os.path.join(folder, shot)):
+            return "%s is one flat colour: nothing of the game shows" % shot, text
     return None, text
 
 
@@ -246,6 +272,7 @@ def main():
     ap.add_argument("--timeout", type=int, default=300, help="seconds a run may take")
     ap.add_argument("--keep", help="keep every run's folder here (else only failing ones are kept)")
     ap.add_argument("--summary", help="write the scenes each start reached, as JSON, to this file")
+    ap.add_argument("--every-scene", action="store_true", help="fail unless the runs together reached every scene")
     args = ap.parse_args()
     starts_text = args.starts or args.start
     starts = STARTS if starts_text == "all" else starts_text.split(",")
@@ -285,6 +312,10 @@ def main():
                 shutil.rmtree(folder, ignore_errors=True)
     every = sorted(set().union(*reached.values())) if reached else []
     print("monkey: %d runs, %d failed; scenes reached: %s" % (len(seeds) * len(starts), failures, " ".join(every)))
+    missing = [s for s in SCENES if s not in every]
+    if args.every_scene and missing:
+        failures += 1
+        print("monkey: no run reached %s; more seeds or frames are needed" % " ".join(missing), file=sys.stderr)
     if args.summary:
         with open(args.summary, "w") as f:
             json.dump({k: sorted(v) for k, v in reached.items()}, f, indent=1)

@@ -17,6 +17,11 @@ if [[ "${1:-}" == "--content" ]]; then
              fonts-leckerli-one fonts-lobster fonts-cabinsketch optipng tiled)
 fi
 
+# The fuzz targets need clang with libFuzzer and its sanitizer runtimes (make fuzz).
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
