@@ -122,6 +122,9 @@ public:
     /// Holds the level still for a panel: countdown and physics paused, "isResume" false.
     void halt(bool hideClock);
 
+    /// True while one of the scene's panels (the popup, the pause panel, and in the level
+    /// scene the intro and the help panel) is open over it.
+    virtual bool isPanelOpen() const;
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
     /// True while Zub stands welded on a perch, ready for the next drag, in a level that
