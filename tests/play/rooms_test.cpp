@@ -143,6 +143,26 @@ TEST_F(Rooms, ARoomsGatewayReEntersTheSameRoom) {
     }
 }
 
+TEST_F(Rooms, AnOrbPickedInTheBossRoomLeavesTheCarriedListAsItWas) {
+    auto& s = boss("M", 30, {1, 0, 1});
+    settle();
+    ASSERT_EQ(s.zubFields.orbObject.size(), 2u);
+    const NodeRef blue = s.zubFields.orbObject[0];
+    ASSERT_TRUE(blue);
+    const eng::Vec2 at = blue->localToContent(0, 0);
+    e().touch.tap(at.x, at.y);
+    EXPECT_FALSE(blue) << "picked";
+    EXPECT_EQ(s.orbLeft, (std::vector<int>{1, 0, 1})) << "the room never changes orbLeft";
+    // Through the room's own gateway the room comes back with the orbs of level 24 only.
+    touchNode("gateway");
+    ms(1020 + 820);
+    auto& again = play();
+    ASSERT_NE(&again, &s);
+    EXPECT_EQ(again.orbLeft, (std::vector<int>{1, 0, 1}));
+    EXPECT_TRUE(again.levelRoot->findByName("MFblueOrb")) << "picked in the room, not in level 24";
+    EXPECT_FALSE(again.levelRoot->findByName("MFredOrb"));
+}
+
 TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
     for (const char* scene : {"skyRoom", "bossRoom"}) {
         SCOPED_TRACE(scene);
