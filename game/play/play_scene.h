@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scene.h"
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "core/button.h"
 #include "core/engine.h"
 #include "core/shapes.h"
-#include "core/scene.h"
 #include "level/level.h"
 #include "libs/eachframe.h"
 #include "particles/emitter.h"
@@ -55,7 +55,7 @@ struct Push {
     bool operator==(const Push&) const = default;
 };
 
-class PlayScene : public eng::Scene {
+class PlayScene : public GameScene {
 public:
     // Zub's body, made at every launch and at a portal exit.
     static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;

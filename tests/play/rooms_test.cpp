@@ -4,6 +4,7 @@
 // delays that fire after a room has gone.
 #include <limits>
 
+#include "app/startup.h"
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
@@ -161,6 +162,23 @@ TEST_F(Rooms, AnOrbPickedInTheBossRoomLeavesTheCarriedListAsItWas) {
     EXPECT_EQ(again.orbLeft, (std::vector<int>{1, 0, 1}));
     EXPECT_TRUE(again.levelRoot->findByName("MFblueOrb")) << "picked in the room, not in level 24";
     EXPECT_FALSE(again.levelRoot->findByName("MFredOrb"));
+}
+
+TEST_F(Rooms, TheBackKeyHookReachesEveryPlayScene) {
+    for (const char* scene : {"game", "skyRoom", "bossRoom"}) {
+        SCOPED_TRACE(scene);
+        zub::PlayScene& s = std::string(scene) == "game" ? enterLevel("M", 1)
+                            : std::string(scene) == "skyRoom" ? sky("M", 1)
+                                                               : boss("M", 30);
+        EXPECT_FALSE(zub::handleBackKey({"back", "down", nullptr})) << "no hook: the platform's default";
+        int calls = 0;
+        s.gotoPreviousScene = std::function<void(zub::GameScene&)>([&](zub::GameScene& hooked) {
+            EXPECT_EQ(&hooked, &s);
+            ++calls;
+        });
+        EXPECT_TRUE(zub::handleBackKey({"back", "down", nullptr}));
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
