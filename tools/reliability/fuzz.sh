@@ -14,6 +14,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(save level pex mp3 script)
 runs=build/fuzz/runs
 mkdir -p "$runs"
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 fuzz_one() {
     local target=$1 seconds=$2 runs=$3 len
