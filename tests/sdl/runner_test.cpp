@@ -77,6 +77,39 @@ TEST_F(RunnerTest, ScriptedTapPressesTheButtonOnAWideWindow) {
     EXPECT_NEAR(r["timeMs"].get<double>(), 250 + 1000.0 / 60, 0.01);
 }
 
+/// The width and height a PNG file's header gives.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST_F(RunnerTest, AScriptedResizeRedrawsAtTheNewSizeAndTellsTheGame) {
+    std::int64_t dateAtStart = 0;
+    hooks.startup = [&] {
+        dateAtStart = eng::engine().nowSeconds();
+        eng::engine().resize.add([] {
+            const eng::Screen& s = eng::engine().screen;
+            eng::print("resize " + std::to_string(s.pixelWidth()) + "x" + std::to_string(s.pixelHeight()));
+        });
+        eng::engine().scenes().gotoScene("press");
+    };
+    options.screenshots.emplace_back(50, (dir() / "before.png").string());
+    options.screenshots.emplace_back(300, (dir() / "after.png").string());
+    // The button stays where the content puts it: the tap after the resize still presses it.
+    writeScript("wait 100\nresize 1080 2340\nwait 100\ntap 320 480\nwait 100\n");
+    ASSERT_EQ(eng::sdl::run(options, hooks), eng::sdl::kRunOk);
+    EXPECT_EQ(pngSize(dir() / "before.png"), std::make_pair(640, 960));
+    EXPECT_EQ(pngSize(dir() / "after.png"), std::make_pair(1080, 2340));
+    const nlohmann::json r = report();
+    EXPECT_EQ(texts(r), (std::vector<std::string>{"resize 1080x2340", "pressed"}));
+    EXPECT_EQ(r["scenes"], nlohmann::json::parse(R"([{"timeMs": 16.666666666666668, "name": "press"}])"));
+    // A headless run's date is fixed, so what the game seeds from it repeats.
+    EXPECT_EQ(dateAtStart, 1700000000);
+}
+
 TEST_F(RunnerTest, TheGameCanEndTheRunBeforeItsTimeLimit) {
     options.quitAfterMs = 1000;
     hooks.startup = [] {
