@@ -2,8 +2,9 @@
 // sequences (see search.h). Developer tool; the stored solutions it writes are replayed
 // by the test suite.
 //
-//   zub-solve [options] M7 M8 ...      search these levels (default: the whole chapter);
-//                                      "M7-2" searches the way into M7's room and its goal
+//   zub-solve [options] M7 C3 F1 ...   search these levels (default: chapter M); a chapter
+//                                      code ("C") stands for all its levels; "M7-2"
+//                                      searches the way into M7's room and its goal
 //   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
 //                                      prefix script and print where each one ends
 //   zub-solve --trace M7 --prefix FILE play the script and print Zub's flight after it
@@ -21,25 +22,32 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/startup.h"
 #include "candidates.h"
 #include "report.h"
 #include "search.h"
 
 namespace {
 
-/// "M7" (a level) or "M7-2" (its follow-on room).
+/// "M7", "C12", "F1" (a level) or "M7-2" (its follow-on room), read by the game's own
+/// level codes, so every chapter has its real level count.
 bool parseLevel(const std::string& code, std::string& chapter, int& level, bool* room = nullptr) {
-    if (code.size() < 2) return false;
-    chapter = code.substr(0, 1);
-    try {
-        level = std::stoi(code.substr(1));
-    } catch (...) {
-        return false;
-    }
     const bool isRoom = code.size() > 2 && code.compare(code.size() - 2, 2, "-2") == 0;
+    if (isRoom && !room) return false;
     if (room) *room = isRoom;
-    else if (isRoom) return false;
-    return level >= 1 && level <= 24;
+    const auto parsed = zub::LevelCode::parse(isRoom ? code.substr(0, code.size() - 2) : code);
+    if (!parsed) return false;
+    chapter = parsed->chapter;
+    level = parsed->level;
+    return true;
+}
+
+/// Every level of a chapter ("M": M1 ... M24; "F": F1), or nothing for an unknown code.
+std::vector<std::string> chapterLevels(const std::string& chapter) {
+    std::vector<std::string> out;
+    if (chapter.size() != 1) return out;
+    for (int n = 1; zub::LevelCode::parse(chapter + std::to_string(n)); ++n) out.push_back(chapter + std::to_string(n));
+    return out;
 }
 
 /// The way through level `setup` into its follow-on room (a search for the gateway) and
@@ -157,13 +165,15 @@ int main(int argc, char** argv) {
         else if (a == "--quiet") options.verbose = false;
         else if (a == "--help") {
             std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--without ORB]...\n"
-                      "                 [--prefix SCRIPT] [--quiet] [LEVEL...]\n"
+                      "                 [--prefix SCRIPT] [--quiet] [LEVEL | CHAPTER]...\n"
                       "       zub-solve --fan LEVEL [--prefix SCRIPT] [--without ORB]...\n"
                       "       zub-solve --trace LEVEL --prefix SCRIPT");
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "zub-solve: unknown option %s\n", a.c_str());
             return 2;
+        } else if (const auto levels = chapterLevels(a); !levels.empty()) {
+            codes.insert(codes.end(), levels.begin(), levels.end());
         } else {
             codes.push_back(a);
         }
@@ -171,8 +181,7 @@ int main(int argc, char** argv) {
     if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs);
     if (!traceLevel.empty()) return trace(assets, traceLevel, prefix);
     if (solutions.empty()) solutions = assets / "solutions";
-    if (codes.empty())
-        for (int n = 1; n <= 24; ++n) codes.push_back("M" + std::to_string(n));
+    if (codes.empty()) codes = chapterLevels("M");
 
     std::vector<solve::LevelResult> results;
     for (const std::string& code : codes) {

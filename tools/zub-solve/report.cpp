@@ -95,7 +95,7 @@ std::string roomRow(const LevelResult& r) {
 
 /// The first cell of a table row ("| M7 | ..." -> "M7"), "" for other lines.
 std::string rowCode(const std::string& line) {
-    if (line.rfind("| M", 0) != 0 && line.rfind("| C", 0) != 0 && line.rfind("| S", 0) != 0) return {};
+    if (line.size() < 3 || line.rfind("| ", 0) != 0 || std::string("MCSF").find(line[2]) == std::string::npos) return {};
     const auto end = line.find(" |", 2);
     return end == std::string::npos ? std::string() : line.substr(2, end - 2);
 }
