@@ -382,11 +382,17 @@ class Level:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
         self._tile(self.monsters, self._name(kind, name), art, x, y, scale=scale, **props)
 
-    def arrow(self, x, y, rotation=0.0, scale=1.0, name=None):
-        """A boost arrow, turned `rotation` degrees clockwise from pointing up: it pulls a
-        Zub that comes from the side it points to into its middle and knocks one that comes
-        from behind back the way the arrow's tail points (docs/levels.md measures both).
-        The game knows four: "CastleBoostArrow", then "CastleBoostArrow1" to "3"."""
+    def arrow(self, x, y, heading=0.0, scale=1.0, name=None):
+        """A boost arrow pointing to the compass `heading` (0 up, 90 right, 180 down, 270
+        left): a Zub that comes in at its tail is pulled into it and shot out of its tip
+        along the heading, one that comes at its tip is knocked back (docs/levels.md
+        measures both). The game knows four: "CastleBoostArrow", then "CastleBoostArrow1"
+        to "CastleBoostArrow3".
+
+        The node's rotation r is what the game reads: it pulls a Zub on the side r faces
+        and knocks one on the other side along (-sin r, cos r), the way r + 180 faces. So
+        r is the heading turned half round, and the picture, which points up at rotation
+        0, is drawn flipped upside down to point along the heading."""
         if name is None:
             if self.arrows >= 4:
                 raise ValueError(self.code + ": the game knows four boost arrows")
@@ -394,8 +400,9 @@ class Level:
             self.arrows += 1
         fw, fh = frames.size("CastleBoostArrow")
         # A round body: the pull is the distance from the arrow's centre, the same all round.
-        self._tile(self.play, self._name("CastleBoostArrow", name), "CastleBoostArrow", x, y, scale=scale,
-                   rotation=rotation, body="static", bodyShape="circle", radius=round(fw * scale / 2, 1))
+        self.play.add(Obj(self._name("CastleBoostArrow", name), x, y, fw * scale, fh * scale, origin="center",
+                          rotation=(heading + 180) % 360, gid=self.map.frame_gid("CastleBoostArrow") | 0x40000000,
+                          body="static", bodyShape="circle", radius=round(fw * scale / 2, 1)))
 
     def alert(self):
         """The low-time alert "SwampAlert": hidden, the game shows it above a resting Zub
