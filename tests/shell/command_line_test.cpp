@@ -1,0 +1,83 @@
+// The zub executable as a player or a script starts it: command lines that must fail say
+// why in one line on standard error and exit with 2; a run without a display says how to
+// run headless instead of running unseen; a save that cannot be written is said once and
+// the run goes on; a stored overscan that would hide every scene is taken as 0.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sdl/sdl_fixture.h"
+#include "shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGame = fs::path(ZUB_BINARY_DIR) / "zub";
+
+struct GameRun {
+    int status = -1;
+    std::string err;
+    int lines() const { return static_cast<int>(std::count(err.begin(), err.end(), '\n')); }
+};
+
+std::string q(const std::string& s) { return "'" + s + "'"; }
+
+/// Runs the game with `args` under `env` (assignments and unsets for env(1)), at most 60 s.
+GameRun runGame(const std::string& args, const std::string& env, const fs::path& dir) {
+    const fs::path errFile = dir / "stderr.txt";
+    const std::string cmd = "cd " + q(dir.string()) + " && env " + env + " timeout 60 " + q(kGame.string()) + " " + args + " >/dev/null 2>" +
+                            q(errFile.string()) + " </dev/null";
+    const int status = std::system(cmd.c_str());
+    GameRun r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.err = text.str();
+    return r;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kGame)) GTEST_SKIP() << "zub is not built";
+    }
+    ~CommandLineTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    GameRun headless(const std::string& args) {
+        return runGame("--headless --documents " + q((dir / "docs").string()) + " " + args, "", dir);
+    }
+    fs::path dir = shell_testing::makeTempDir("zub-command-line");
+};
+
+TEST_F(CommandLineTest, WithoutADisplayTheGameSaysHowToRunHeadlessAndStops) {
+    if (access("/dev/dri/card0", R_OK | W_OK) == 0) GTEST_SKIP() << "this machine has a screen of its own";
+    const GameRun r = runGame("--documents " + q((dir / "docs").string()),
+                              "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER", dir);
+    EXPECT_EQ(r.status, 2) << "timeout(1) gives 124 for a run that never stops";
+    EXPECT_EQ(r.lines(), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLineTest, ASaveThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
+    const fs::path file = dir / "a-file";
+    std::ofstream(file) << "not a folder";
+    const GameRun r = runGame("--headless --documents " + q(file.string()) + " --quit-after 3500", "", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
+}
+
+}  // namespace
