@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "libs/overscan.h"
 
 namespace zub {
 
@@ -59,8 +60,9 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         if (auto v = optionValue(args, i, "--overscan", error)) {
             if (!error.empty()) return false;
             out.startup.overscan = parseNumber(*v);
-            if (!out.startup.overscan) {
-                error = "--overscan needs a number of steps, not \"" + *v + "\"";
+            if (!out.startup.overscan || !Overscan::isUsable(*out.startup.overscan)) {
+                error = "--overscan needs a number of steps below " + std::to_string(Overscan::kNoSceneSteps) +
+                        ", not \"" + *v + "\"";
                 return false;
             }
             continue;

@@ -80,4 +80,23 @@ TEST_F(CommandLineTest, ASaveThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
     EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
 }
 
+TEST_F(CommandLineTest, AStoredOverscanThatHidesEverySceneIsTakenAsZero) {
+    fs::create_directories(dir / "docs");
+    for (const char* stored : {"20", "1e308"}) {
+        SCOPED_TRACE(stored);
+        std::ofstream(dir / "docs" / "databox.json")
+            << "{\"isSoundOn\":true,\"isMusicOn\":true,\"isIntroShown\":false,\"isHelpShown\":false,"
+               "\"isResume\":false,\"bestScore\":0,\"M1\":0,\"overscanValue\":"
+            << stored << "}";
+        const fs::path shot = dir / "menu.png";
+        const GameRun r = headless("--screenshot 3500:" + q(shot.string()) + " --quit-after 3500");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.err.find("overscan: "), std::string::npos) << r.err;
+        testing_support::Picture picture(shot);
+        ASSERT_TRUE(picture.loaded());
+        EXPECT_NE(picture.at(320, 480), (testing_support::Rgb{0, 0, 0})) << "the menu shows";
+        EXPECT_NE(picture.at(320, 10), (testing_support::Rgb{0, 0, 0})) << "no frame";
+    }
+}
+
 }  // namespace

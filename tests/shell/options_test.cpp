@@ -35,6 +35,8 @@ TEST(OptionsTest, BadOptionsAreRefused) {
         {"--overscan", "two"}, {"--overscan"},      {"--overscan", "nan"}, {"--level", "M25"},
         {"--documents"},       {"--documents="},    {"--quit-after", "x"}, {"--bogus"},
         {"level"},             {"--autoplay", "--level", "M3"}, {"--documents", "/tmp/d", "--autoplay"},
+        // Overscan that leaves no scene to see.
+        {"--overscan", "20"}, {"--overscan", "1000"}, {"--overscan", "1e308"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
