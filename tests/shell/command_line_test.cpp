@@ -61,6 +61,30 @@ protected:
     fs::path dir = shell_testing::makeTempDir("zub-command-line");
 };
 
+TEST_F(CommandLineTest, BadCommandLinesSayWhyAndExitWith2) {
+    fs::create_directories(dir / "scripts");
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--documents --headless --quit-after 100", "--documents needs a value"},
+        {"--headless --overscan 0x10 --quit-after 100", "--overscan needs a number"},
+        {"--headless --overscan 1000 --quit-after 100", "--overscan needs a number"},
+        {"--headless --quit-after 0x10", "--quit-after needs a time"},
+        {"--headless --script " + q((dir / "scripts").string()), "cannot read the script"},
+        {"--headless --level C12 --quit-after 100", "--level C12: there is no level levels/C12.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const GameRun r = runGame(c.args, "", dir);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.lines(), 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "--headless")) << "no folder named after an option";
+}
+
 TEST_F(CommandLineTest, WithoutADisplayTheGameSaysHowToRunHeadlessAndStops) {
     if (access("/dev/dri/card0", R_OK | W_OK) == 0) GTEST_SKIP() << "this machine has a screen of its own";
     const GameRun r = runGame("--documents " + q((dir / "docs").string()),
