@@ -1,7 +1,8 @@
 // The zub executable as a player or a script starts it: command lines that must fail say
 // why in one line on standard error and exit with 2; a run without a display says how to
 // run headless instead of running unseen; a save that cannot be written is said once and
-// the run goes on; a stored overscan that would hide every scene is taken as 0.
+// the run goes on; a stored overscan that would hide every scene is taken as 0; and
+// `make play` builds only what the game needs.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -124,3 +125,23 @@ TEST_F(CommandLineTest, AStoredOverscanThatHidesEverySceneIsTakenAsZero) {
 }
 
 }  // namespace
+
+// `make play` builds the game alone before it starts it: no tests, benchmarks or tools.
+TEST(MakePlay, BuildsOnlyTheGame) {
+    const std::string cmd = "make -n -C '" + std::string(ZUB_SOURCE_DIR) + "' play 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string plan;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) plan.append(buf, n);
+    if (pclose(p) != 0) GTEST_SKIP() << "make is not installed";
+    std::istringstream lines(plan);
+    int builds = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("cmake --build") == std::string::npos) continue;
+        ++builds;
+        EXPECT_NE(line.find("--target zub "), std::string::npos) << line;
+    }
+    EXPECT_EQ(builds, 1) << plan;
+    EXPECT_NE(plan.find("build/release/zub"), std::string::npos) << plan;
+}
