@@ -145,3 +145,14 @@ TEST(MakePlay, BuildsOnlyTheGame) {
     EXPECT_EQ(builds, 1) << plan;
     EXPECT_NE(plan.find("build/release/zub"), std::string::npos) << plan;
 }
+
+// The README's way to the options is a command that works as written.
+TEST_F(CommandLineTest, TheReadmesHelpCommandWorks) {
+    std::ifstream in(fs::path(ZUB_SOURCE_DIR) / "README.md");
+    std::ostringstream readme;
+    readme << in.rdbuf();
+    ASSERT_NE(readme.str().find("`build/release/zub --help`"), std::string::npos);
+    const std::string cmd = "cd '" + std::string(ZUB_SOURCE_DIR) + "' && build/release/zub --help >/dev/null 2>&1";
+    if (!fs::exists(fs::path(ZUB_SOURCE_DIR) / "build" / "release" / "zub")) GTEST_SKIP() << "not a release build";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
