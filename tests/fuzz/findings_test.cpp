@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <vector>
 
 #include "fuzz/targets.h"
@@ -43,15 +42,6 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// AWAITING FIX: findings whose fix has not landed yet. Replaying them now would hang the
-// test binary or fill its memory (a particle lifespan of 1e-320 makes the emitter's loop
-// endless; two billion particles are made as asked). Remove each name with its fix.
-const std::set<std::string> kAwaitingFix = {
-    "pex/lifespan-1e-320.pex",
-    "pex/max-particles-two-billion.pex",
-    "pex/max-particles-beyond-int.pex",
-};
-
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzReplay, EverySeedAndEveryFindingPasses) {
@@ -61,10 +51,6 @@ TEST_P(FuzzReplay, EverySeedAndEveryFindingPasses) {
     for (const std::string kind : {"corpus", "findings"}) {
         for (const fs::path& input : inputsOf(kind, target.name)) {
             SCOPED_TRACE(input.string());
-            if (kAwaitingFix.count(target.name + "/" + input.filename().string())) {
-                std::fprintf(stderr, "AWAITING FIX, not replayed: %s\n", input.string().c_str());
-                continue;
-            }
             std::fprintf(stderr, "replaying %s\n", input.string().c_str());
             const std::vector<std::uint8_t> bytes = bytesOf(input);
             EXPECT_EQ(target.run(bytes.data(), bytes.size()), 0);
