@@ -193,6 +193,9 @@ class HostileStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(HostileStart, TheGameStartsOrRefusesInOneLine) {
     const StartCase& c = GetParam();
+    if (c.asNobody && !testing_support::nobodyCanRunTheGame())
+        GTEST_SKIP() << "running as root in a checkout that user \"nobody\" cannot reach: folder permissions "
+                        "cannot be made to apply here";
     const fs::path base = testing_support::processTempDir("zub-hostile-start");
     const fs::path folder = base / c.name;
     fs::remove_all(folder);

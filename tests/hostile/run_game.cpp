@@ -47,6 +47,19 @@ fs::path assetsWith(const fs::path& root, const std::vector<std::string>& own) {
     return root;
 }
 
+bool nobodyCanRunTheGame() {
+    if (geteuid() != 0) return true;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+        const fs::path assets = fs::path(ZUB_SOURCE_DIR) / "assets" / "levels";
+        _exit(access(gameExecutable().c_str(), X_OK) == 0 && access(assets.c_str(), R_OK | X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 std::string GameRun::describe() const {
     std::ostringstream out;
     if (exited)

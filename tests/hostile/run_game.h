@@ -37,5 +37,9 @@ std::filesystem::path gameExecutable();
 /// replaced by what the test writes there: `own` names the entries that are not linked.
 std::filesystem::path assetsWith(const std::filesystem::path& root, const std::vector<std::string>& own);
 GameRun runGame(const GameRunSpec& spec);
+/// Whether a run with `asNobody` can start the game here: the process is not root (the
+/// folder permissions apply anyway), or user "nobody" can reach the executable and the
+/// shipped assets (a checkout in a private home folder cannot be reached).
+bool nobodyCanRunTheGame();
 
 }  // namespace testing_support
