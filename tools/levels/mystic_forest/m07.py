@@ -5,6 +5,7 @@ portal hangs in the air; its twin on the far side throws Zub straight up, up
 through a blue platform, which catches Zub as it falls back. From that high
 perch one more hop reaches the key on the branch."""
 
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -19,4 +20,4 @@ def build():
     L.branch(585, 230, side="right")
     L.key(590, 180)
     L.clouds(big=(150, 200), small=(500, 120))
-    return L
+    return mirrored(L)

@@ -5,6 +5,7 @@ monsters with one window to pass: high, low, low, high. Hopping post to post
 takes four launches, and there are three markers. The two low windows line up:
 one flat hop passes both and skips the middle post."""
 
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -26,4 +27,4 @@ def build():
         L.pillar(gx, 430, upper, kind="eye")
         L.pillar(gx, lower, 900, kind="spiky", scale=1.0)
     L.clouds(big=(180, 220), small=(500, 260))
-    return L
+    return mirrored(L)
