@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "proofs.h"
+
 namespace solve {
 
 namespace {
@@ -42,11 +44,24 @@ void writeSolution(const std::filesystem::path& dir, const LevelResult& r) {
     out << "# from a store where the intro and the help panels have been seen.\n";
     for (std::size_t i = 0; i < r.steps.size(); ++i)
         out << "# " << i + 1 << ". " << describe(r.steps[i].from, r.steps[i].move) << "\n";
+    if (!r.pace.empty()) out << paceLine(r.pace) << "\n";
     if (r.room)
         out << "# expect: room win\n";
     else
         out << "# expect: win " << r.score << (r.award ? " award" : "") << "\n";
     out << r.script;
+}
+
+void writePaceLine(const std::filesystem::path& file, const std::vector<double>& delays) {
+    std::ifstream in(file);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# pace:", 0) == 0) continue;
+        if (line.rfind("# expect: ", 0) == 0) text += paceLine(delays) + "\n";
+        text += line + "\n";
+    }
+    in.close();
+    std::ofstream(file) << text;
 }
 
 std::string summaryLine(const LevelResult& r) {
@@ -95,7 +110,7 @@ std::string roomRow(const LevelResult& r) {
 
 /// The first cell of a table row ("| M7 | ..." -> "M7"), "" for other lines.
 std::string rowCode(const std::string& line) {
-    if (line.rfind("| M", 0) != 0 && line.rfind("| C", 0) != 0 && line.rfind("| S", 0) != 0) return {};
+    if (line.size() < 3 || line.rfind("| ", 0) != 0 || std::string("MCSF").find(line[2]) == std::string::npos) return {};
     const auto end = line.find(" |", 2);
     return end == std::string::npos ? std::string() : line.substr(2, end - 2);
 }

@@ -11,15 +11,17 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
 
-std::string num(double v) {
+std::string num(double v) { return scriptNumber(v); }
+
+}  // namespace
+
+std::string scriptNumber(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
     std::string s = buf;
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
     return s;
 }
-
-}  // namespace
 
 double appendMove(std::string& script, const Rest& from, const Move& move, const Pacing& pacing) {
     double t = from.timeMs + pacing.thinkMs;

@@ -28,6 +28,9 @@ struct Move {
 /// Appends the lines of `move` made from the rest `from`; returns the release's game time.
 double appendMove(std::string& script, const Rest& from, const Move& move, const Pacing& pacing);
 
+/// A time or a coordinate as the scripts write it: one decimal, none when whole ("450").
+std::string scriptNumber(double v);
+
 /// The latest time an "at" line of `script` names (0 for none).
 double lastTimeOf(const std::string& script);
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "candidates.h"
+#include "proofs.h"
 #include "libs/award_times.h"
 
 namespace solve {
@@ -121,6 +122,28 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
     };
 
+    // The proofs of a win: the award at a player's pace (the waits found go with the
+    // solution when something moves), and safe rests.
+    auto proven = [&](const std::string& won, bool award, std::vector<double>& pace) {
+        std::string why;
+        if (award) {
+            const PaceProof p = findPace(setup, won, true, 100);
+            res.replays += p.replays;
+            if (p.ok && p.moving) pace = p.delays;
+            if (!p.ok) why = p.note;
+        }
+        if (why.empty()) {
+            const RestProof r = proveRests(setup, won);
+            res.replays += r.replays;
+            if (!r.ok) why = r.note;
+        }
+        if (why.empty()) return true;
+        if (res.unproven.empty()) res.unproven = why;
+        ++res.unprovenWins;
+        if (opt.verbose) std::fprintf(stderr, "%s: a win set aside: %s\n", res.code.c_str(), why.c_str());
+        return false;
+    };
+
     // One move from state `id`; true when it won or led to a state kept for expansion.
     auto tryMove = [&](int id, const Move& m, int moveId) {
         const Node& n = nodes[static_cast<std::size_t>(id)];
@@ -140,14 +163,16 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
                 winning.insert(firstResult[moveId]);
             }
             if (o.score > bestScore || (o.score == bestScore && steps.size() < res.steps.size())) {
+                const std::string won = script + "at " + scriptNumber(o.endMs + 500) + "\nquit\n";
+                std::vector<double> pace;
+                if (opt.prove && !proven(won, o.award, pace)) return true;
+                res.pace = pace;
                 bestScore = o.score;
                 res.solved = true;
                 res.score = o.score;
                 res.award = o.award;
                 res.steps = steps;
-                char end[64];
-                std::snprintf(end, sizeof end, "at %.1f\nquit\n", o.endMs + 500);
-                res.script = script + end;
+                res.script = won;
                 if (opt.verbose)
                     std::fprintf(stderr, "%s: won with %d s left (%s), %zu launches\n", res.code.c_str(), o.score,
                                  o.award ? "award" : "no award", steps.size());
@@ -191,6 +216,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         else if (winning.count(key)) ++res.firstMovesLeading;
     }
     if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
+    if (!res.solved && res.unprovenWins > 0)
+        res.note += ", " + std::to_string(res.unprovenWins) + " wins failed a proof: " + res.unproven;
     res.seconds = elapsed();
     return res;
 }

@@ -26,6 +26,9 @@ struct SearchOptions {
     bool fineWhenStuck = true;
     /// End at the first win (the rooms, where there is no time to beat).
     bool stopAtFirstWin = false;
+    /// Keep only wins that pass the proofs of proofs.h: an award still earned at a
+    /// player's pace, and rests that are safe from the moving hazards.
+    bool prove = true;
     /// Orbs never tapped (by name): to search a way that keeps an orb for later.
     std::vector<std::string> withoutOrbs;
     Pacing pacing;
@@ -45,12 +48,17 @@ struct LevelResult {
     bool award = false;
     std::vector<Step> steps;
     std::string script;
+    /// The waits of a player's pace the solution was proven with (proofs.h); empty when
+    /// it was not proven, or its level has nothing moving (1.5 s on every launch).
+    std::vector<double> pace;
     int replays = 0;
     int states = 0;             ///< resting states kept for expansion
     int firstMoves = 0;         ///< candidate first moves tried
     int firstMovesWinning = 0;  ///< of them, those that reach the key at once
     int firstMovesLeading = 0;  ///< those that lead to a resting state from which a win was found
     int outcomes[7] = {};       ///< replays by Observation::End
+    int unprovenWins = 0;       ///< wins set aside because they failed a proof
+    std::string unproven;       ///< why the best of them failed
     double seconds = 0;         ///< wall time of the search
     std::string note;
 };
