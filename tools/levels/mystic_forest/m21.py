@@ -13,6 +13,7 @@ percent of its length; a miss ends in the monsters."""
 
 import math
 
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 POSTS = ((240, 760), (350, 680), (460, 600), (575, 520))
@@ -50,4 +51,4 @@ def build():
         a = math.radians(OPEN + GAP + (360 - 2 * GAP) * i / (n - 1))
         L.monster(kind, cx + RADIUS * math.sin(a), cy - RADIUS * math.cos(a), scale=1.2 if kind == "eye" else 1.1)
     L.clouds(big=(330, 160), small=(130, 200))
-    return L
+    return mirrored(L)
