@@ -6,7 +6,10 @@ portal, hung between two monsters over Zub's head, gets into the attic: it
 throws Zub up against the canopy, and Zub falls back onto the attic floor.
 From there a hop over the attic's monster into the second portal drops Zub out
 of the room's ceiling, right over the key. Two launches at the least: nothing
-reaches the attic or the room from outside."""
+reaches the attic or the room from outside.
+
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
