@@ -6,7 +6,8 @@
 //                                      code ("C") stands for all its levels; "M7-2"
 //                                      searches the way into M7's room and its goal
 //   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
-//                                      prefix script and print where each one ends
+//                                      prefix script (and --wait MS on the perch) and
+//                                      print where each one ends
 //   zub-solve --trace M7 --prefix FILE play the script and print Zub's flight after it
 //   zub-solve M24-2 --prefix FILE      search on from where Zub rests after the script (for
 //                                      a room: a way in of one's own, so no gateway search)
@@ -17,7 +18,8 @@
 // Options: --assets DIR, --solutions DIR (default assets/solutions), --report FILE (the
 // chapter report, markdown), --budget N (replays per level), --without ORB (never tap
 // this orb, e.g. MFredOrb: the way that keeps it; repeatable), --unproven (keep wins
-// that fail the pace or safe-rest proof, proofs.h), --quiet.
+// that fail the pace or safe-rest proof, proofs.h), --no-wait (never wait on a perch for
+// a moving hazard), --quiet.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -107,7 +109,7 @@ int trace(const std::filesystem::path& assets, const std::string& code, const st
 }
 
 int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile,
-        const std::vector<std::string>& withoutOrbs) {
+        const std::vector<std::string>& withoutOrbs, double waitMs) {
     solve::ReplaySetup setup;
     setup.assets = assets;
     if (!parseLevel(code, setup.chapter, setup.level)) {
@@ -126,7 +128,8 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
     std::printf("rest on %s at (%.1f, %.1f), %.0f ms, %d markers, %d s left, used: %s\n", r.perch.c_str(), r.zub.x,
                 r.zub.y, r.timeMs, r.markersLeft, r.secondsLeft, r.used.c_str());
     const solve::Pacing pacing;
-    for (const solve::Move& m : solve::fanMoves(r, solve::CandidateGrid::coarse(), withoutOrbs)) {
+    for (solve::Move m : solve::fanMoves(r, solve::CandidateGrid::coarse(), withoutOrbs)) {
+        m.waitMs = waitMs;
         std::string script = prefix;
         solve::ReplaySetup s = setup;
         s.watchFromMs = solve::appendMove(script, r, m, pacing);
@@ -188,6 +191,7 @@ int main(int argc, char** argv) {
     std::filesystem::path solutions;
     std::string reportFile, fanLevel, traceLevel, prefix;
     bool proving = false, fixPace = false;
+    double fanWaitMs = 0;
     solve::SearchOptions options;
     std::vector<std::string> codes;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -205,16 +209,18 @@ int main(int argc, char** argv) {
         else if (a == "--budget") options.budget = std::stoi(value());
         else if (a == "--fan") fanLevel = value();
         else if (a == "--prefix") prefix = value();
+        else if (a == "--wait") fanWaitMs = std::stod(value());
         else if (a == "--trace") traceLevel = value();
         else if (a == "--without") options.withoutOrbs.push_back(value());
         else if (a == "--quiet") options.verbose = false;
         else if (a == "--prove") proving = true;
         else if (a == "--unproven") options.prove = false;
+        else if (a == "--no-wait") options.waitShares.clear();
         else if (a == "--fix-pace") fixPace = proving = true;
         else if (a == "--help") {
             std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--without ORB]...\n"
-                      "                 [--unproven] [--prefix SCRIPT] [--quiet] [LEVEL | CHAPTER]...\n"
-                      "       zub-solve --fan LEVEL [--prefix SCRIPT] [--without ORB]...\n"
+                      "                 [--unproven] [--no-wait] [--prefix SCRIPT] [--quiet] [LEVEL | CHAPTER]...\n"
+                      "       zub-solve --fan LEVEL [--prefix SCRIPT] [--wait MS] [--without ORB]...\n"
                       "       zub-solve --trace LEVEL --prefix SCRIPT\n"
                       "       zub-solve --prove [--fix-pace] [--solutions DIR] [SOLUTION | CHAPTER]...");
             return 0;
@@ -229,7 +235,7 @@ int main(int argc, char** argv) {
             codes.push_back(a);
         }
     }
-    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs);
+    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs, fanWaitMs);
     if (!traceLevel.empty()) return trace(assets, traceLevel, prefix);
     if (solutions.empty()) solutions = assets / "solutions";
     if (proving) return prove(assets, solutions, codes, fixPace);

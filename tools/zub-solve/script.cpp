@@ -24,7 +24,7 @@ std::string scriptNumber(double v) {
 }
 
 double appendMove(std::string& script, const Rest& from, const Move& move, const Pacing& pacing) {
-    double t = from.timeMs + pacing.thinkMs;
+    double t = from.timeMs + pacing.thinkMs + move.waitMs;
     for (const std::string& name : move.picks) {
         for (const BoxOrb& orb : from.orbs) {
             if (orb.name != name) continue;
@@ -48,7 +48,7 @@ double lastTimeOf(const std::string& script) {
 }
 
 std::string describe(const Rest& from, const Move& move) {
-    std::string s;
+    std::string s = move.waitMs > 0 ? "wait " + num(move.waitMs) + " ms, " : std::string();
     for (const std::string& p : move.picks) s += p + ", ";
     const double dx = move.target.x - from.zub.x, dy = move.target.y - from.zub.y;
     return s + "drag (" + num(dx) + ", " + num(dy) + ") from " + from.perch;

@@ -21,6 +21,9 @@ struct Node {
     std::vector<Step> steps;
     std::string key;
     int parent = -1;
+    double waitMs = 0;  ///< how long Zub waits at this rest before the next launch
+    /// After a wait: the moves to try (with their numbers), those that died without it.
+    std::vector<std::pair<Move, int>> retry;
 };
 
 /// Where Zub rests: the same things used up, the same perch, about the same place on it.
@@ -73,6 +76,8 @@ bool revisits(const std::vector<Node>& nodes, int from, const Rest& r) {
 
 /// Move numbers of the fine fan start here, after the coarse fan's.
 constexpr int kFineMoves = 100000;
+/// The most throws of one rest tried again after each wait.
+constexpr std::size_t kMostRetries = 120;
 
 }  // namespace
 
@@ -108,7 +113,7 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     nodes.push_back({settled.rest, prefix, {}, stateKey(settled.rest), -1});
     std::map<std::string, Front> fronts;
     fronts[placeKey(settled.rest)].offer(settled.rest.timeMs, settled.rest.markersLeft);
-    std::map<int, std::string> firstResult;  // first move -> the key it led to
+    std::map<std::pair<double, int>, std::string> firstResult;  // first move (wait, number) -> the key it led to
     std::set<std::string> winning;
     // Earliest first, with a nudge toward the goal: a state 300 units nearer counts as
     // one second earlier.
@@ -117,6 +122,7 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.push({priority(settled.rest), 0});
     int bestScore = -1;
+    const double period = longestMovePeriodMs(setup);
 
     auto markWinning = [&](int id) {
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
@@ -145,6 +151,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     };
 
     // One move from state `id`; true when it won or led to a state kept for expansion.
+    // `lastEnd` tells how it ended.
+    Observation::End lastEnd = Observation::End::Broken;
     auto tryMove = [&](int id, const Move& m, int moveId) {
         const Node& n = nodes[static_cast<std::size_t>(id)];
         std::string script = n.script;
@@ -153,14 +161,17 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         const Observation o = replay(rs, script);
         ++res.replays;
         ++res.outcomes[static_cast<int>(o.end)];
-        if (id == 0) ++res.firstMoves;
+        lastEnd = o.end;
+        const bool firstMove = n.steps.size() == nodes[0].steps.size();
+        if (firstMove) ++res.firstMoves;
         std::vector<Step> steps = n.steps;
         steps.push_back({n.rest, m});
         if (o.end == Observation::End::Goal && o.score > 0) {
             markWinning(id);
-            if (id == 0) {
-                firstResult[moveId] = "goal " + std::to_string(moveId);
-                winning.insert(firstResult[moveId]);
+            if (firstMove) {
+                std::string& r = firstResult[{m.waitMs, moveId}];
+                r = "goal " + std::to_string(moveId) + " " + std::to_string(m.waitMs);
+                winning.insert(r);
             }
             if (o.score > bestScore || (o.score == bestScore && steps.size() < res.steps.size())) {
                 const std::string won = script + "at " + scriptNumber(o.endMs + 500) + "\nquit\n";
@@ -181,7 +192,7 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         }
         if (o.end != Observation::End::Rest) return false;
         const std::string k = stateKey(o.rest);
-        if (id == 0) firstResult[moveId] = k;
+        if (firstMove) firstResult[{m.waitMs, moveId}] = k;
         if (revisits(nodes, id, o.rest)) return false;
         if (!fronts[placeKey(o.rest)].offer(o.rest.timeMs, o.rest.markersLeft)) return false;
         ++res.states;
@@ -194,22 +205,52 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         const int id = open.top().second;
         open.pop();
         const Rest rest = nodes[static_cast<std::size_t>(id)].rest;
+        const double waitMs = nodes[static_cast<std::size_t>(id)].waitMs;
         if (!fronts[placeKey(rest)].holds(rest.timeMs, rest.markersLeft)) continue;  // beaten since
         if (rest.markersLeft == 0 || rest.secondsLeft <= 0) continue;  // lost once the watch looks
         if (bestScore >= 0 && rest.secondsLeft - 1 <= bestScore) continue;  // cannot beat the best
         if (opt.verbose)
-            std::fprintf(stderr, "%s: state %d (%s, %.0f ms, %d markers, %d s), %d replays\n", res.code.c_str(), id,
-                         rest.perch.c_str(), rest.timeMs, rest.markersLeft, rest.secondsLeft, res.replays);
+            std::fprintf(stderr, "%s: state %d (%s, %.0f ms + wait %.0f, %d markers, %d s), %d replays\n",
+                         res.code.c_str(), id, rest.perch.c_str(), rest.timeMs, waitMs, rest.markersLeft,
+                         rest.secondsLeft, res.replays);
+        const Node& node = nodes[static_cast<std::size_t>(id)];
+        if (waitMs > 0) {
+            // A rest after a wait: the throws that a moving hazard may have spoilt before.
+            const std::vector<std::pair<Move, int>> retry = node.retry;
+            for (std::size_t i = 0; i < retry.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
+                tryMove(id, retry[i].first, retry[i].second);
+            continue;
+        }
         // The coarse fan first; the fine one at the start (a fast win starts with the right
         // first throw) and wherever the coarse fan finds no way on.
+        std::vector<std::pair<Move, int>> died;
+        auto attempt = [&](const Move& m, int number) {
+            const bool progressed = tryMove(id, m, number);
+            if (lastEnd == Observation::End::Death && died.size() < kMostRetries) died.push_back({m, number});
+            return progressed;
+        };
         bool progressed = false;
         const std::vector<Move> coarse = fanMoves(rest, CandidateGrid::coarse(), opt.withoutOrbs);
         for (std::size_t i = 0; i < coarse.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
-            progressed = tryMove(id, coarse[i], static_cast<int>(i)) || progressed;
-        if ((progressed && id != 0) || !opt.fineWhenStuck) continue;
-        const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine(), opt.withoutOrbs);
-        for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
-            tryMove(id, fine[i], kFineMoves + static_cast<int>(i));
+            progressed = attempt(coarse[i], static_cast<int>(i)) || progressed;
+        if (!((progressed && id != 0) || !opt.fineWhenStuck)) {
+            const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine(), opt.withoutOrbs);
+            for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
+                attempt(fine[i], kFineMoves + static_cast<int>(i));
+        }
+        // Where something moves, the throws that died are tried again after waits, each
+        // wait a state expanded when its time comes (a sibling of this one, so that a hop
+        // along the perch stays open to it).
+        if (period <= 0 || died.empty()) continue;
+        for (double share : opt.waitShares) {
+            Node waited = nodes[static_cast<std::size_t>(id)];
+            waited.waitMs = std::round(share * period);
+            waited.key += " wait " + std::to_string(static_cast<int>(waited.waitMs));
+            waited.retry = died;
+            for (auto& [m, number] : waited.retry) m.waitMs = waited.waitMs;
+            nodes.push_back(std::move(waited));
+            open.push({priority(rest) + nodes.back().waitMs, static_cast<int>(nodes.size() - 1)});
+        }
     }
     for (const auto& [move, key] : firstResult) {
         if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;

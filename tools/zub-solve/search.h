@@ -4,7 +4,8 @@
 // the markers left, what has been collected, broken, passed or taken). From each state
 // the candidate moves (candidates.h) are tried, each by replaying the whole script from
 // the level's start (replay.h); a move either wins, loses, or leads to a resting state.
-// States are expanded earliest first, nudged toward the goal (a state nearer to the key
+// Where something moves, a rest is also a state after a wait on the perch (shares of
+// the hazard's period), from which the throws that died are tried again. States are expanded earliest first, nudged toward the goal (a state nearer to the key
 // comes a little sooner), so the first wins found are fast ones; the search stops when no
 // state left can beat the best score, or when the budget of replays is spent.
 #pragma once
@@ -29,6 +30,11 @@ struct SearchOptions {
     /// Keep only wins that pass the proofs of proofs.h: an award still earned at a
     /// player's pace, and rests that are safe from the moving hazards.
     bool prove = true;
+    /// On a level with moving nodes, the throws from a rest that died are tried again
+    /// after waiting these shares of the slowest one's period (its longest movePeriod):
+    /// a player watches the hazard and picks the moment. Each wait is a state of its own,
+    /// expanded in time order.
+    std::vector<double> waitShares = {0.25, 0.5, 0.75};
     /// Orbs never tapped (by name): to search a way that keeps an orb for later.
     std::vector<std::string> withoutOrbs;
     Pacing pacing;
