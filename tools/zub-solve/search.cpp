@@ -92,6 +92,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     const auto started = std::chrono::steady_clock::now();
     LevelResult res;
     res.code = setup.chapter + std::to_string(setup.level);
+    res.budget = opt.budget;
+    res.proven = opt.prove;
     const auto& awards = zub::awardTimesFor(setup.chapter);
     res.awardTime = setup.level >= 1 && setup.level <= static_cast<int>(awards.size()) ? awards[setup.level - 1] : 0;
     auto elapsed = [&] {
@@ -256,7 +258,9 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;
         else if (winning.count(key)) ++res.firstMovesLeading;
     }
-    if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
+    if (!res.solved)
+        res.note = res.replays >= opt.budget ? "the budget of " + std::to_string(opt.budget) + " replays spent"
+                                             : "every state tried";
     if (!res.solved && res.unprovenWins > 0)
         res.note += ", " + std::to_string(res.unprovenWins) + " wins failed a proof: " + res.unproven;
     res.seconds = elapsed();
