@@ -5,8 +5,12 @@ a yellow gate reaches up to the sky. The key lies beyond. Zub bounces off the
 gate, unless it carries the yellow power: then it flies through (the gate
 stays, open for that one pass). Zub starts on a branch high on the left; the
 post below it is a second chance for a throw that falls short. An eye floats
-over the key's hill, so a throw through the gate has to come down beside it."""
+over the key's hill, so a throw through the gate has to come down beside it.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting high on the right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -24,4 +28,4 @@ def build():
     L.monster("eye", 545, 540, scale=1.6)
     L.orbs("yellow")
     L.clouds(big=(200, 200), small=(560, 160))
-    return L
+    return mirrored(L)
