@@ -73,19 +73,20 @@ PERCH_ART = {
     "SwampTreeTrunk": (0, (2, 2)),
 }
 
-# The chapters' dangers: (frame facing left, frame facing right (the same frame for a
-# picture with one side), body radius or None for the picture's box, (dx, dy) of the
-# body's centre from the picture's in the first frame), in picture units, measured on the drawings (tools/art/sheet_castle.py,
+# The chapters' dangers: (picture facing left, picture facing right, body radius or None
+# for the picture's box, (dx, dy) of the body's centre from the picture's when it faces
+# left), in picture units, measured on the drawings (tools/art/sheet_castle.py,
 # sheet_swamp.py): the bomb's ball without its fuse, the bird's body and head, a
-# slime's blob, the round end of a drop.
+# slime's blob, the glob of spit, the round end of a drop. A danger without a right
+# picture has no facing; one without a left picture is its right one mirrored.
 DANGERS = {
-    "bomb": ("CastleBomb", "CastleBomb", 14, (-1, 5)),
+    "bomb": ("CastleBomb", None, 14, (-1, 5)),
     "bird": ("CastleBirdLeft", "CastleBirdRight", 12, (0, 3)),
-    "spikes": ("CastleSpikes", "CastleSpikes", None, (0, 0)),
+    "spikes": ("CastleSpikes", None, None, (0, 0)),
     "swampMonster": ("SwampMonsterLeft", "SwampMonsterRight", 19, (0, 2)),
     "slime": ("SwampSlimeMonsterLeft", "SwampSlimeMonsterRight", 16, (-2, 4)),
-    "spit": ("SwampSpit", "SwampSpit", 5.5, (3.5, 0)),
-    "drop": ("SwampDrop", "SwampDrop", 5.5, (0, 3.5)),
+    "spit": (None, "SwampSpit", 5.5, (-3.5, 0)),
+    "drop": ("SwampDrop", None, 5.5, (0, 3.5)),
 }
 
 # Each portal pair's colour (rrggbb), so a player sees which exit an entry leads to.
@@ -368,9 +369,14 @@ class Level:
 
     def _danger(self, kind, x, y, scale, move, period, phase, name, facing):
         left, right, radius, (dx, dy) = DANGERS[kind]
-        art = left if facing == "left" else right
-        if art != left:
-            dx = -dx
+        flip = 0
+        if right is None:
+            art = left
+        elif facing == "left":
+            art = left or right
+            flip = 0x80000000 if left is None else 0
+        else:
+            art, dx = right, -dx
         props = dict(body="kinematic" if move else "static", tags="DEAD")
         if radius is not None:
             props.update(bodyShape="circle", radius=round(radius * scale, 1))
@@ -380,7 +386,9 @@ class Level:
                 props["bodyOffsetY"] = round(dy * scale, 1)
         if move:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
-        self._tile(self.monsters, self._name(kind, name), art, x, y, scale=scale, **props)
+        fw, fh = frames.size(art)
+        self.monsters.add(Obj(self._name(kind, name), x, y, fw * scale, fh * scale, origin="center",
+                              gid=self.map.frame_gid(art) | flip, **props))
 
     def arrow(self, x, y, heading=0.0, scale=1.0, name=None):
         """A boost arrow pointing to the compass `heading` (0 up, 90 right, 180 down, 270
