@@ -492,6 +492,27 @@ class Level:
         if small:
             self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), small_art, *small, scale=1.2)
 
+    def sky(self, far_clouds=((120, 140), (470, 260), (230, 420))):
+        """A sky room's own backdrop in place of the chapter's picture: the chapter's sky
+        (chapters.py), from its colour overhead down to its colour at the horizon, over the
+        whole height any screen shows, with the chapter's clouds far off and faint at
+        `far_clouds` (pictures; the drifting clouds are `clouds`)."""
+        bands = Layer("background")
+        top, bottom = self.art.sky
+        n, y0, height = 48, BACKGROUND_TOP, 1386
+        for i in range(n):
+            colour = _mix(top, bottom, i / (n - 1))
+            bands.add(Obj("sky%d" % (i + 1), STAGE_W / 2, y0 + height * (i + 1) / n + 1, STAGE_W, height / n + 2,
+                          fill=colour))
+        for i, (x, y) in enumerate(far_clouds):
+            frame = self.art.clouds[i % 2]
+            fw, fh = frames.size(frame)
+            bands.add(Obj("farCloud%d" % (i + 1), x, y, fw * 0.9, fh * 0.9, origin="center",
+                          gid=self.map.frame_gid(frame), opacity=0.45))
+        self.map.layers = [bands if layer.name == "background" else layer for layer in self.map.layers]
+        if bands not in self.map.layers:
+            self.map.layers.insert(0, bands)
+
     def hint(self, x, y, rotation=0.0, flip=False, scale=1.4):
         """The drag hint ("DEMO" in levels, "INTRO" in rooms): the curved arrow."""
         tag = "DEMO" if self.kind == "level" else "INTRO"
@@ -577,6 +598,13 @@ class Level:
         folder = folder or frames.LEVELS
         path = os.path.join(folder, self.code + ".json")
         return path, write_json(path, self.map.to_json(folder))
+
+
+def _mix(a, b, t):
+    """The colour `t` (0..1) of the way from "#rrggbb" `a` to `b`."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 class Perch:
