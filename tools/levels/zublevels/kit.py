@@ -96,6 +96,7 @@ PORTAL_COLOURS = {1: "7ff0ff", 2: "ff7ae6"}
 MIRROR = {"MFleftTreeBranch": "MFRightTreeBranch", "SwampBranchLeft": "SwampBranchRight",
           "CastleWoodPlatformLeft": "CastleWoodPlatformRight"}
 
+
 class Level:
     """One level or room document. `kind` is "level", "sky" or "boss". The code's first
     letter is the chapter, whose backdrop and pieces the document draws (chapters.py)."""
@@ -130,13 +131,12 @@ class Level:
         self.names.add(name)
         return name
 
-    def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None,
-              rotation=0.0, **props):
+    def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None, **props):
         fw, fh = frames.size(frame)
         w = fw * scale if w is None else w
         h = fh * scale if h is None else h
         gid = self.map.frame_gid(frame, tileset)
-        return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, rotation=rotation, **props))
+        return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, **props))
 
     # ---- perches ----
     def _perch(self, stem, tag, art, x, top, width, scale, name, flip, depth, offset, layer=None):
