@@ -152,7 +152,7 @@ TEST_F(KeyboardRun, FromTheMainMenuThroughALevelAndOutThroughItsPopup) {
     throughReload();
     untilZubRests();
     engine.advanceMs(450);
-    launch("right", 52, "down", 8);
+    launch("right", 15, "down", 14);
     untilPopup();
     ASSERT_EQ(level()->endLevelPopup->layout(), zub::EndLevelPopup::Layout::Award);
     ASSERT_TRUE(level()->endLevelPopup->next->isVisible);
