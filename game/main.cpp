@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     // never touches the player's.
     std::optional<eng::TemporaryFolder> autoplayFolder;
     if (options.autoplay) config.documentsDir = autoplayFolder.emplace("zub-autoplay").path();
+    // A folder that cannot be made (or written) is reported by the store when it loads.
     std::error_code ec;
     std::filesystem::create_directories(config.documentsDir, ec);
-    if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());
 
     eng::Engine engine(config);
     // The audio player outlives the context that uses it; it opens its device once the
