@@ -468,6 +468,8 @@ std::size_t World::bodyCount() const {
     return n;
 }
 
+const b2World& World::box2d() const { return *state_->world; }
+
 std::size_t World::jointCount() const {
     std::size_t n = 0;
     for (std::uint32_t j = 0; j < state_->joints.size(); ++j)
