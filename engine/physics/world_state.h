@@ -59,7 +59,8 @@ struct ListenerEntry {
     ListenerId id = 0;
     Ref<DisplayObject> object;
     const DisplayObject* objectPtr = nullptr;
-    PreCollisionListener fn;
+    /// Shared so a dispatch can hold the callback while it runs without copying it.
+    std::shared_ptr<const PreCollisionListener> fn;
     bool alive = true;
 };
 
@@ -81,6 +82,13 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     bool locked = false;
 
     SlotPool<BodySlot> bodies;
+    /// Every body slot by index, for the per-step walks (the pool's slots never move).
+    std::vector<BodySlot*> slotList;
+    /// The slots of moving (dynamic and kinematic) bodies, in index order; a slot stays
+    /// listed after its body goes and is skipped then, and leaves at the next rebuild.
+    std::vector<std::uint32_t> movingSlots;
+    bool movingDirty = false;
+    void rebuildMoving();
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
     SlotPool<JointSlot> joints;
     /// Pre-collision listeners by the object they belong to.
