@@ -1,6 +1,7 @@
 #include "support/shipped_run.h"
 
 #include <SDL_image.h>
+#include <box2d/box2d.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,10 +104,12 @@ ShippedRun::ShippedRun(const StoredSolution& solution, int pixelWidth, int pixel
         std::exit(2);
     }
     endMs_ = script->quitMs ? *script->quitMs : script->endMs();
+    script_ = *script;
     player_.emplace(std::move(*script), nullptr);
 
     zub::StartupOptions startup;
     startup.level = zub::LevelCode::parse(solution.levelCode);
+    level_ = startup.level->level;
     zub::startup(startup);
 }
 
@@ -122,8 +125,14 @@ ShippedRun::~ShippedRun() {
     fs::remove_all(docs_, ec);
 }
 
+void ShippedRun::replay() {
+    engine_->scenes().gotoScene("game", {eng::Effect::None, 0, level_});
+    startMs_ = engine_->clock.nowMs();
+    player_.emplace(*script_, nullptr);
+}
+
 bool ShippedRun::step() {
-    const double now = engine_->clock.nowMs();
+    const double now = engine_->clock.nowMs() - startMs_;
     if (now >= endMs_) return false;
     player_->postDue(now);
     engine_->step();
@@ -145,6 +154,17 @@ bool ShippedRun::inFlight() {
     zub::PlayScene* s = play();
     return s && s->zub && !s->state.lastPerch && !s->state.isLevelOver && s->world().isRunning() &&
            s->world().bodyOf(*s->zub);
+}
+
+bool ShippedRun::zubTouches() {
+    zub::PlayScene* s = play();
+    if (!s || !s->zub) return false;
+    // Zub flies as the world's one bullet body.
+    for (const b2Contact* c = s->world().box2d().GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        if (c->GetFixtureA()->GetBody()->IsBullet() || c->GetFixtureB()->GetBody()->IsBullet()) return true;
+    }
+    return false;
 }
 
 }  // namespace bench_support

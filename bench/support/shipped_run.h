@@ -48,12 +48,16 @@ public:
 
     /// Posts the script's due input and steps one frame; false once the script has ended.
     bool step();
+    /// Enters the level again (as Restart does) and plays the script again from its start.
+    void replay();
     /// Draws the current frame and waits for the software renderer to finish it.
     void draw();
     /// The play scene showing now, or null (a panel, a scene change).
     zub::PlayScene* play();
     /// True while Zub flies: launched (its body made) and not perched again.
     bool inFlight();
+    /// True while Zub's body touches another (a perch, an orb, a wall): a contact event.
+    bool zubTouches();
     int frame() const { return frame_; }
 
     eng::Engine& engine() { return *engine_; }
@@ -67,6 +71,9 @@ private:
     std::unique_ptr<eng::sdl::VideoTarget> target_;
     std::unique_ptr<eng::sdl::SdlRenderer> renderer_;
     std::optional<eng::sdl::ScriptPlayer> player_;
+    std::optional<eng::sdl::Script> script_;
+    int level_ = 0;
+    double startMs_ = 0;  ///< the clock when the script's time 0 began
     double endMs_ = 0;
     int frame_ = 0;
 };

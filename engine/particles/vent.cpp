@@ -32,6 +32,8 @@ VentDef flamePreset() {
 Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
+    // The pool is made at its full size once, so emitting never allocates in a frame.
+    particles_.reserve(def.maxParticles);
 }
 
 void Vent::advance(double dtMs) {

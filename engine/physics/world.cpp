@@ -17,6 +17,7 @@ constexpr double kDegrees = 180.0 / kPi;
 
 WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) {
     world->SetContactListener(this);
+    deferred.reserve(16);
 }
 
 WorldState::~WorldState() {
@@ -32,7 +33,7 @@ long WorldState::findBody(const DisplayObject& obj) const {
     return static_cast<long>(it->second);
 }
 
-bool WorldState::defer(std::function<void()> fn) {
+bool WorldState::defer(InlineFunction fn) {
     if (!locked) return false;
     deferred.push_back(std::move(fn));
     return true;

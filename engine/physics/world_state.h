@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/inline_function.h"
 #include "core/slot_pool.h"
 #include "physics/world.h"
 
@@ -105,7 +106,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     }
     ListenerId nextListener = 1;
     int dispatching = 0;
-    std::vector<std::function<void()>> deferred;
+    std::vector<InlineFunction> deferred;
 
     // Handles.
     BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
@@ -124,7 +125,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     Vec2 toUnits(const b2Vec2& v) const { return {double(v.x) * scale, double(v.y) * scale}; }
 
     /// Queues `fn` when a step is running; otherwise runs it now. True when queued.
-    bool defer(std::function<void()> fn);
+    bool defer(InlineFunction fn);
 
     std::uint32_t createBody(DisplayObject& obj, const BodyDef& def);
     void materialize(std::uint32_t index, const BodyDef& def);
