@@ -31,13 +31,13 @@ eng::EngineConfig config() {
 }
 
 /// Loads the level once into a fresh world and takes it down again (untimed).
-void loadOnce(eng::Engine& e, Section& into, void (*section)(Section&, const std::function<void()>&)) {
+void loadOnce(eng::Engine& e, Section& into) {
     eng::physics::World world;
     world.start();
     eng::level::LoadOptions o;
     o.world = &world;
     eng::level::LoadResult r;
-    section(into, [&] { r = eng::level::load(kLevel, o); });
+    measure(into, [&] { r = eng::level::load(kLevel, o); });
     if (r.ok()) r.root->removeSelf();
     e.step();  // bodies go at the world's step; the tree is released at the flush point
 }
@@ -46,7 +46,7 @@ Section bareParse(eng::Engine& e, int times) {
     Section s;
     const std::string text = *e.files.readResource(kLevel);
     for (int i = 0; i < times; ++i)
-        measuredBareParse(s, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
+        measure(s, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
     return s;
 }
 
@@ -57,18 +57,18 @@ void BM_LevelLoad(benchmark::State& state) {
     static Section first;
     if (!firstDone) {
         firstDone = true;
-        loadOnce(e, first, measuredFirstLoad);
+        loadOnce(e, first);
     }
     Section warm;
-    for (auto _ : state) loadOnce(e, warm, measuredWarmLoad);
-    const Section parse = bareParse(e, 20);
+    for (auto _ : state) loadOnce(e, warm);
+    const Section parse = bareParse(e, 10);
     state.counters["first_ratio"] = first.perRun() / parse.perRun();
     state.counters["warm_ratio"] = warm.perRun() / parse.perRun();
-    state.counters["first_us"] = first.perRun() * 1e6;
-    state.counters["warm_us"] = warm.perRun() * 1e6;
-    state.counters["parse_us"] = parse.perRun() * 1e6;
-    state.SetLabel(kLevel);
+    state.counters["first"] = first.perRun();
+    state.counters["warm"] = warm.perRun();
+    state.counters["parse"] = parse.perRun();
+    state.SetLabel(std::string(kLevel) + ", costs in " + costUnit());
 }
-BENCHMARK(BM_LevelLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

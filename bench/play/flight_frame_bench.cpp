@@ -4,7 +4,8 @@
 // level's Box2D world is copied, and from then on every frame of the flight is measured
 // twice: the game's whole frame, and one step of the copy. The copy starts from the
 // game's exact state and steps the same bodies and contacts, without listeners and
-// display objects. "ratio" is the game's frame over the bare step (goal: at most 1.3).
+// display objects. "ratio" is the game's frame over the bare step (goal: at most 1.3);
+// costs are CPU seconds, or instructions under callgrind (support/sections.h).
 //
 // BM_FlightFrameM13 is the gate's level (49 bodies); BM_FlightFrameEveryLevel reports
 // the worst and the mean ratio over every stored solution.
@@ -25,7 +26,7 @@ using namespace bench_support;
 
 struct FlightCost {
     Section game, bare;
-    double ratio() const { return bare.seconds > 0 ? game.seconds / bare.seconds : 0; }
+    double ratio() const { return bare.cost > 0 ? game.cost / bare.cost : 0; }
 };
 
 /// Plays a stored solution to its end, measuring every steady flight frame.
@@ -44,14 +45,14 @@ FlightCost measureFlights(const StoredSolution& solution) {
         }
         if (copy) {
             bool more = true;
-            measuredGameFrame(cost.game, [&] { more = run.step(); });
+            Section frame;
+            measure(frame, [&] { more = run.step(); });
             if (!more) break;
             if (run.inFlight()) {
-                measuredBareStep(cost.bare, [&] { copy->Step(1.0f / 60.0f, 8, 3); });
+                cost.game.add(frame);
+                measure(cost.bare, [&] { copy->Step(1.0f / 60.0f, 8, 3); });
             } else {
-                // The perching frame is no steady flight frame: take it back out.
-                cost.game.runs--;
-                copy.reset();
+                copy.reset();  // the perching frame is no steady flight frame
             }
             continue;
         }
@@ -62,9 +63,10 @@ FlightCost measureFlights(const StoredSolution& solution) {
 
 void report(benchmark::State& state, const FlightCost& c) {
     state.counters["ratio"] = c.ratio();
-    state.counters["frame_us"] = c.game.seconds / std::max(1L, c.game.runs) * 1e6;
-    state.counters["bare_us"] = c.bare.seconds / std::max(1L, c.bare.runs) * 1e6;
+    state.counters["frame"] = c.game.perRun();
+    state.counters["bare_step"] = c.bare.perRun();
     state.counters["frames"] = static_cast<double>(c.bare.runs);
+    state.SetLabel(std::string("costs in ") + costUnit());
 }
 
 void BM_FlightFrameM13(benchmark::State& state) {
@@ -72,14 +74,12 @@ void BM_FlightFrameM13(benchmark::State& state) {
     FlightCost total;
     for (auto _ : state) {
         const FlightCost c = measureFlights(m13);
-        total.game.seconds += c.game.seconds;
-        total.game.runs += c.game.runs;
-        total.bare.seconds += c.bare.seconds;
-        total.bare.runs += c.bare.runs;
+        total.game.add(c.game);
+        total.bare.add(c.bare);
     }
     report(state, total);
 }
-BENCHMARK(BM_FlightFrameM13)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightFrameM13)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FlightFrameEveryLevel(benchmark::State& state) {
     double worst = 0, sum = 0;

@@ -1,30 +1,36 @@
-// Measured sections. Each benchmark runs the work it compares through named functions
-// that are never inlined (sections.cpp), times them with the thread's CPU clock for the
-// figures printed by `make bench`, and lets tools/bench/cost_gate.py read their exact
-// instruction counts from a callgrind run of the same benchmarks by those names.
+// Measured sections. A benchmark runs the work it compares through these, and a section
+// adds up what the work cost:
+//   - normally the thread's CPU time (seconds), for the figures `make bench` prints;
+//   - under callgrind, with ZUB_CALLGRIND_OUT naming the run's --callgrind-out-file, the
+//     exact number of instructions: the counters are zeroed before the work and dumped
+//     after it, and the dump's total is read back (and the dump removed). Ratios of
+//     instruction counts do not depend on the machine's load, so the CI gate
+//     (tools/bench/gate.py) runs the benchmarks that way.
 #pragma once
 
 #include <functional>
 
 namespace bench_support {
 
-/// Accumulated CPU time and count of one kind of measured work.
+/// Accumulated cost and count of one kind of measured work.
 struct Section {
-    double seconds = 0;
+    double cost = 0;  ///< seconds, or instructions when exact()
     long runs = 0;
-    double perRun() const { return runs > 0 ? seconds / static_cast<double>(runs) : 0; }
+    double perRun() const { return runs > 0 ? cost / static_cast<double>(runs) : 0; }
+    void add(const Section& o) {
+        cost += o.cost;
+        runs += o.runs;
+    }
 };
 
+/// True when sections count instructions (under callgrind with ZUB_CALLGRIND_OUT).
+bool exact();
+/// The unit of a section's cost, for labels: "Ir" or "s".
+const char* costUnit();
 /// The thread's CPU time in seconds.
 double threadSeconds();
 
-// The named sections; each runs `work` once and adds its CPU time to `into`.
-void measuredGameFrame(Section& into, const std::function<void()>& work);
-void measuredBareStep(Section& into, const std::function<void()>& work);
-void measuredRealDraw(Section& into, const std::function<void()>& work);
-void measuredReferenceDraw(Section& into, const std::function<void()>& work);
-void measuredFirstLoad(Section& into, const std::function<void()>& work);
-void measuredWarmLoad(Section& into, const std::function<void()>& work);
-void measuredBareParse(Section& into, const std::function<void()>& work);
+/// Runs `work` once and adds its cost to `into`; returns that cost.
+double measure(Section& into, const std::function<void()>& work);
 
 }  // namespace bench_support
