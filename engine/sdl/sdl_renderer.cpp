@@ -26,6 +26,8 @@ double currentScale() { return hasEngine() ? engine().screen.scale() : 1.0; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::vector<ImageSuffix> suffixes)
     : renderer_(renderer), suffixes_(std::move(suffixes)) {
+    SDL_RendererInfo info;
+    roundVertices_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     g_measuring = this;
     setTextMeasurer(&measureWithActiveRenderer);
 }
@@ -201,6 +203,7 @@ void SdlRenderer::drawTriangles(TextureId texture, const Vertex* vertices, int c
         const Vertex& v = vertices[i];
         SDL_Vertex& o = scratch_[static_cast<std::size_t>(i)];
         o.position = SDL_FPoint{(v.x - originX_) * s, (v.y - originY_) * s};
+        if (roundVertices_) o.position = SDL_FPoint{std::round(o.position.x), std::round(o.position.y)};
         o.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
         o.tex_coord = SDL_FPoint{v.u, v.v};
     }

@@ -80,6 +80,10 @@ private:
     static std::string textKey(const std::string& text, const TextStyle& style, int px);
 
     SDL_Renderer* renderer_;
+    /// SDL's software renderer cuts vertex positions down to whole pixels, which moves an
+    /// edge at 47.999 to 47 and leaves row 47 undrawn. Rounding them first gives the
+    /// accelerated renderers' rule (a pixel is drawn when its centre is inside).
+    bool roundVertices_ = false;
     std::vector<ImageSuffix> suffixes_;
     TextRaster raster_;
     double scale_ = 1;
