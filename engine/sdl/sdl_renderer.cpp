@@ -273,6 +273,7 @@ bool SdlRenderer::drawScaledQuad(TextureId texture, SDL_Texture* source, int) {
         if (!drawnLastFrame) return false;
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.dw, key.dh);
         if (!entry.texture) return false;
+        ++stats_.scaledCopies;
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
         SDL_Rect clip;
         const bool clipped = SDL_RenderIsClipEnabled(renderer_);

@@ -37,6 +37,7 @@ public:
         std::int64_t drawCalls = 0, triangles = 0;
         std::int64_t textRenders = 0;   ///< strings rasterised (cache misses)
         std::int64_t imageLoads = 0;    ///< picture files decoded
+        std::int64_t scaledCopies = 0;  ///< pictures scaled once to the size they are drawn at
     };
 
     SdlRenderer(SDL_Renderer* renderer, std::vector<ImageSuffix> suffixes);
