@@ -215,10 +215,10 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
             std::fprintf(stderr, "%s: state %d (%s, %.0f ms + wait %.0f, %d markers, %d s), %d replays\n",
                          res.code.c_str(), id, rest.perch.c_str(), rest.timeMs, waitMs, rest.markersLeft,
                          rest.secondsLeft, res.replays);
-        const Node& node = nodes[static_cast<std::size_t>(id)];
         if (waitMs > 0) {
-            // A rest after a wait: the throws that a moving hazard may have spoilt before.
-            const std::vector<std::pair<Move, int>> retry = node.retry;
+            // A rest after a wait: the throws that a moving hazard may have spoilt before
+            // (a copy: the moves add nodes).
+            const std::vector<std::pair<Move, int>> retry = nodes[static_cast<std::size_t>(id)].retry;
             for (std::size_t i = 0; i < retry.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
                 tryMove(id, retry[i].first, retry[i].second);
             continue;
