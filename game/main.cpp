@@ -45,6 +45,15 @@ int main(int argc, char** argv) {
 
     eng::EngineConfig config;
     config.resourceRoot = zub::findAssets(executableDir(argv[0]));
+    if (const auto& level = options.startup.level) {
+        const std::string document = "levels/" + level->chapter + std::to_string(level->level) + ".json";
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(config.resourceRoot / document, missing)) {
+            eng::diag("zub: --level " + level->chapter + std::to_string(level->level) + ": there is no level " +
+                      document + " in " + config.resourceRoot.string());
+            return 2;
+        }
+    }
     config.documentsDir = zub::documentsFolder(options);
     // The autoplay plays as a new player, so it keeps its save in a folder of its own and
     // never touches the player's.

@@ -1,11 +1,12 @@
 #include "app/options.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
 #include "app/autoplay.h"
 #include "core/files.h"
+#include "libs/overscan.h"
+#include "sdl/parse_number.h"
 
 namespace zub {
 
@@ -18,7 +19,8 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
     const std::string& a = args[i];
     if (a.rfind(name + "=", 0) == 0) return a.substr(name.size() + 1);
     if (a != name) return std::nullopt;
-    if (i + 1 >= args.size()) {
+    // The next option is no value ("--documents --headless"); "--name=--x" still gives one.
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = name + " needs a value";
         return std::string();
     }
@@ -26,10 +28,8 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
 }
 
 std::optional<double> parseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    double v = 0;
+    if (!eng::sdl::parseNumber(text, v)) return std::nullopt;
     return v;
 }
 
@@ -69,8 +69,9 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         if (auto v = optionValue(args, i, "--overscan", error)) {
             if (!error.empty()) return false;
             out.startup.overscan = parseNumber(*v);
-            if (!out.startup.overscan) {
-                error = "--overscan needs a number of steps, not \"" + *v + "\"";
+            if (!out.startup.overscan || !Overscan::isUsable(*out.startup.overscan)) {
+                error = "--overscan needs a number of steps below " + std::to_string(Overscan::kNoSceneSteps) +
+                        ", not \"" + *v + "\"";
                 return false;
             }
             continue;

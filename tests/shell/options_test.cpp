@@ -35,6 +35,12 @@ TEST(OptionsTest, BadOptionsAreRefused) {
         {"--overscan", "two"}, {"--overscan"},      {"--overscan", "nan"}, {"--level", "M25"},
         {"--documents"},       {"--documents="},    {"--quit-after", "x"}, {"--bogus"},
         {"level"},             {"--autoplay", "--level", "M3"}, {"--documents", "/tmp/d", "--autoplay"},
+        // An option is no value, and numbers are plain decimals.
+        {"--documents", "--headless"}, {"--level", "--headless"}, {"--script", "--headless"},
+        {"--screenshot", "--report", "r.json"}, {"--overscan", "0x10"}, {"--quit-after", "0x10"},
+        {"--overscan", "inf"}, {"--overscan", " 2"}, {"--overscan", "2.5e"}, {"--window", "0x10x20"},
+        // Overscan that leaves no scene to see.
+        {"--overscan", "20"}, {"--overscan", "1000"}, {"--overscan", "1e308"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -43,6 +49,27 @@ TEST(OptionsTest, BadOptionsAreRefused) {
         EXPECT_FALSE(zub::parseOptions(args, o, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(OptionsTest, ValuesThatLookOddButAreValid) {
+    struct Case {
+        std::vector<std::string> args;
+        double overscan;
+    };
+    const Case cases[] = {
+        {{"--overscan", "-2"}, -2}, {{"--overscan", "19.5"}, 19.5}, {{"--overscan=+1.5e1"}, 15}, {{"--overscan", ".5"}, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        zub::GameOptions o;
+        std::string error;
+        ASSERT_TRUE(zub::parseOptions(c.args, o, error)) << error;
+        EXPECT_EQ(o.startup.overscan, c.overscan);
+    }
+    zub::GameOptions o;
+    std::string error;
+    ASSERT_TRUE(zub::parseOptions({"--documents=--odd-name"}, o, error)) << error;
+    EXPECT_EQ(o.documents, "--odd-name");
 }
 
 // --autoplay plays chapter M when it names none; a chapter after the first starts in its
