@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,7 +25,7 @@ enum class Proof { Pace, Rests };
 /// fails too, so that the list only ever shrinks to empty.
 const std::set<std::pair<std::string, Proof>> kAwaitingRedesign = {
     {"M9", Proof::Pace},    // passes with "# pace: 1750 1750" (zub-solve --fix-pace M9)
-    {"M11", Proof::Pace},   // 8 launches: 21 s left at a player's pace, award time 33
+    {"M11", Proof::Pace},   // 8 launches: 21 s left at a player's pace, award time 27
     {"M14", Proof::Pace},   // passes with "# pace: 1500 2000" (zub-solve --fix-pace M14)
     {"M22", Proof::Pace},   // the lowest bat kills the paced Zub on the post
     {"M22", Proof::Rests},  // ... and a Zub resting there, about 1 s after it lands
@@ -88,6 +90,25 @@ TEST(PacedScript, MovesEachLaunchByTheWaitsBeforeIt) {
               "# expect: win 40 award\nat 1950\ndrag 90 810 266 557 100\nat 6000\ntap 10 20   # MFredOrb\nat 6166.7\n"
               "drag 90 810 100 500 100\nat 9000\nquit\n");
     EXPECT_EQ(solve::scriptBefore(script, 1), "# expect: win 40 award\nat 450\ndrag 90 810 266 557 100\n");
+}
+
+// A solution's header: what it earns and the waits it was proven with.
+TEST(StoredSolutionFile, CarriesItsPaceLine) {
+    const auto dir = testing_support::processTempDir("zub-proofs") / "M";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "M9.txt") << "# M9: won with 38 seconds left\n# 1. drag (126, 58.7) from hill1\n"
+                                     "# pace: 1750 2250.5\n# expect: win 38 award\nat 450\ndrag 80 470 206 528 100\n";
+    std::ofstream(dir / "M9-2.txt") << "# expect: room win\nat 450\ndrag 80 470 206 528 100\n";
+    std::ofstream(dir / "M10.txt") << "# no expectation\nat 450\n";
+    const auto all = solve::storedSolutions(dir.parent_path());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].name, "M9");
+    EXPECT_TRUE(all[0].award);
+    EXPECT_EQ(all[0].score, 38);
+    EXPECT_EQ(all[0].pace, (std::vector<double>{1750, 2250.5}));
+    EXPECT_EQ(all[1].name, "M9-2");
+    EXPECT_TRUE(all[1].room);
+    EXPECT_TRUE(all[1].pace.empty());
 }
 
 }  // namespace

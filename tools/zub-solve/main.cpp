@@ -147,6 +147,7 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
 /// The pace and safe-rest proofs of stored solutions, as the level tests make them, with
 /// their figures. A pace that fails on a level with moving hazards is searched for (waits
 /// of 1.5 to 3 s per launch); with `fixPace` the waits found go into the file's "# pace:".
+/// Status 1 when a solution fails a proof as the level tests make it.
 int prove(const std::filesystem::path& assets, const std::filesystem::path& solutions,
           const std::vector<std::string>& names, bool fixPace) {
     int failures = 0;
@@ -161,6 +162,7 @@ int prove(const std::filesystem::path& assets, const std::filesystem::path& solu
                                : "nothing moves");
         if (s.award) {
             solve::PaceProof p = solve::provePace(setup, s.script, true, s.pace);
+            bool paced = p.ok;  // as the level tests see it
             std::printf("\n  pace %s: %s", solve::paceLine(p.delays).substr(8).c_str(),
                         p.ok ? ("award, " + std::to_string(p.end.score) + " s left").c_str() : p.note.c_str());
             if (!p.ok && p.moving) {
@@ -168,9 +170,13 @@ int prove(const std::filesystem::path& assets, const std::filesystem::path& solu
                 std::printf("\n  searched waits (%d replays): %s", p.replays,
                             p.ok ? (solve::paceLine(p.delays) + ", " + std::to_string(p.end.score) + " s left").c_str()
                                  : p.note.c_str());
-                if (p.ok && fixPace) solve::writePaceLine(s.file, p.delays);
+                if (p.ok && fixPace) {
+                    solve::writePaceLine(s.file, p.delays);
+                    paced = true;
+                    std::printf(", written");
+                }
             }
-            failures += !p.ok;
+            failures += !paced;
         }
         const solve::RestProof r = solve::proveRests(setup, s.script);
         std::printf("\n  rests: %d, %d waited at%s: %s\n", r.rests, r.checked,

@@ -102,7 +102,8 @@ struct RestProof {
 };
 
 /// Waits two full periods of the slowest moving hazard at every rest of `script` (the
-/// start, and after each launch but the last) and fails on a death.
+/// start, and after each launch but the last) and fails on a death, or when Zub is moved
+/// off its perch meanwhile. Rests in a document where nothing moves are not waited at.
 RestProof proveRests(const ReplaySetup& setup, const std::string& script);
 
 /// "# pace: 1500 2250 3000" for a solution's header.

@@ -92,6 +92,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     const auto started = std::chrono::steady_clock::now();
     LevelResult res;
     res.code = setup.chapter + std::to_string(setup.level);
+    res.budget = opt.budget;
+    res.proven = opt.prove;
     const auto& awards = zub::awardTimesFor(setup.chapter);
     res.awardTime = setup.level >= 1 && setup.level <= static_cast<int>(awards.size()) ? awards[setup.level - 1] : 0;
     auto elapsed = [&] {
@@ -213,10 +215,10 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
             std::fprintf(stderr, "%s: state %d (%s, %.0f ms + wait %.0f, %d markers, %d s), %d replays\n",
                          res.code.c_str(), id, rest.perch.c_str(), rest.timeMs, waitMs, rest.markersLeft,
                          rest.secondsLeft, res.replays);
-        const Node& node = nodes[static_cast<std::size_t>(id)];
         if (waitMs > 0) {
-            // A rest after a wait: the throws that a moving hazard may have spoilt before.
-            const std::vector<std::pair<Move, int>> retry = node.retry;
+            // A rest after a wait: the throws that a moving hazard may have spoilt before
+            // (a copy: the moves add nodes).
+            const std::vector<std::pair<Move, int>> retry = nodes[static_cast<std::size_t>(id)].retry;
             for (std::size_t i = 0; i < retry.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
                 tryMove(id, retry[i].first, retry[i].second);
             continue;
@@ -256,7 +258,9 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;
         else if (winning.count(key)) ++res.firstMovesLeading;
     }
-    if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
+    if (!res.solved)
+        res.note = res.replays >= opt.budget ? "the budget of " + std::to_string(opt.budget) + " replays spent"
+                                             : "every state tried";
     if (!res.solved && res.unprovenWins > 0)
         res.note += ", " + std::to_string(res.unprovenWins) + " wins failed a proof: " + res.unproven;
     res.seconds = elapsed();
