@@ -23,14 +23,7 @@ enum class Proof { Pace, Rests };
 /// Stored solutions that fail a proof today, waiting for their level's redesign or a new
 /// solution (the forest chapter's rework removes these). A listed solution that passes
 /// fails too, so that the list only ever shrinks to empty.
-const std::set<std::pair<std::string, Proof>> kAwaitingRedesign = {
-    {"M9", Proof::Pace},    // passes with "# pace: 1750 1750" (zub-solve --fix-pace M9)
-    {"M11", Proof::Pace},   // 8 launches: 21 s left at a player's pace, award time 27
-    {"M14", Proof::Pace},   // passes with "# pace: 1500 2000" (zub-solve --fix-pace M14)
-    {"M22", Proof::Pace},   // the lowest bat kills the paced Zub on the post
-    {"M22", Proof::Rests},  // ... and a Zub resting there, about 1 s after it lands
-    {"M24", Proof::Pace},   // 38 s left at a player's pace, award time 38
-};
+const std::set<std::pair<std::string, Proof>> kAwaitingRedesign = {};
 
 std::filesystem::path assetsDir() { return testing_support::sourceDir() / "assets"; }
 
