@@ -74,10 +74,11 @@ int main(int argc, char** argv) {
     for (const auto& s : zub::config::kImageSuffixes) run.imageSuffixes.push_back({s.suffix, s.minScale});
     const zub::StartupOptions startup = options.startup;
     eng::sdl::RunHooks hooks;
-    hooks.startup = [startup, &audio, autoplay = options.autoplay] {
+    hooks.startup = [startup, &audio, autoplay = options.autoplay, chapters = options.autoplayChapters] {
         audio.emplace(eng::audio::PlayerConfig{.openDevice = true});
         zub::startup(startup);
-        if (autoplay) zub::startAutoplay({.onFinished = [](int status) { eng::sdl::requestQuit(status); }});
+        if (autoplay)
+            zub::startAutoplay({.chapters = chapters, .onFinished = [](int status) { eng::sdl::requestQuit(status); }});
     };
     hooks.reportExtras = [] { return nlohmann::json{{"store", zub::databox().tableJson()}}; };
     return eng::sdl::run(run, hooks);

@@ -1,7 +1,5 @@
 #include "core/json_text.h"
 
-#include <cstdio>
-
 namespace eng {
 
 int jsonNestingDepth(std::string_view text, int stopAbove) {
@@ -38,27 +36,9 @@ std::optional<nlohmann::json> parseJsonText(std::string_view text, const JsonLim
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        error = printableBytes(e.what());
+        error = e.what();
         return std::nullopt;
     }
-}
-
-std::string printableBytes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += ch;
-        } else {
-            char buf[5];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        }
-    }
-    return out;
 }
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 // level documents, tilesets). The text is refused before it is decoded when it is larger
 // or nested deeper than the caller allows, so that a hostile file cannot exhaust memory
 // or the stack of the decoder and of everything that later walks the value. Error texts
-// are safe to print: bytes that are not printable ASCII are written as \xNN.
+// may quote the file's own bytes: print them through printableBytes (core/console.h).
 #pragma once
 
 #include <cstddef>
@@ -26,8 +26,5 @@ int jsonNestingDepth(std::string_view text, int stopAbove);
 
 /// Decodes `text`; nothing, with `error` set, when it breaks a limit or is not JSON.
 std::optional<nlohmann::json> parseJsonText(std::string_view text, const JsonLimits& limits, std::string& error);
-
-/// `text` with every byte that is not printable ASCII written as \xNN (and "\" as "\\").
-std::string printableBytes(std::string_view text);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "particles/emitter.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -147,6 +149,8 @@ std::optional<EmitterDesc> loadPex(const std::string& path, const std::string& t
 Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     texture = desc.texture;
     blend = desc.additive ? BlendMode::Additive : BlendMode::Normal;
+    // The pool is made once at its size (within reason), so emitting does not allocate.
+    particles_.reserve(static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096)));
 }
 
 void Emitter::start() {

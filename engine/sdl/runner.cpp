@@ -153,7 +153,7 @@ private:
         }
         std::string error;
         script_ = parseScript(*text, error);
-        if (!script_) diag("run: " + opts_.script + ": " + error);
+        if (!script_) diag("run: " + opts_.script + ": " + printableBytes(error));
         return script_.has_value();
     }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/autoplay.h"
 #include "core/files.h"
 #include "libs/overscan.h"
 #include "sdl/parse_number.h"
@@ -46,8 +47,17 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
             out.help = true;
             continue;
         }
-        if (args[i] == "--autoplay") {
+        if (args[i] == "--autoplay" || args[i].rfind("--autoplay=", 0) == 0) {
+            // The chapter is optional: "--autoplay" alone plays chapter M.
+            const bool named = args[i] != "--autoplay" || (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0);
+            const std::string value = args[i] == "--autoplay" ? (named ? args[++i] : "M") : args[i].substr(11);
+            const auto chapters = autoplayChapters(value);
+            if (!chapters) {
+                error = "--autoplay takes a chapter (M, C, S or F) or all, not \"" + value + "\"";
+                return false;
+            }
             out.autoplay = true;
+            out.autoplayChapters = *chapters;
             continue;
         }
         if (auto v = optionValue(args, i, "--documents", error)) {
@@ -89,6 +99,9 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
                 "or --level";
         return false;
     }
+    // A chapter played alone after the first starts in its level 1; chapter M and the
+    // whole game start at the splash screen.
+    if (out.autoplay && out.autoplayChapters.front() != "M") out.startup.level = LevelCode{out.autoplayChapters.front(), 1};
     return true;
 }
 
@@ -100,8 +113,9 @@ std::string helpText() {
            "                         of 2.5 % on every side, for this run only (nothing is stored)\n"
            "  --level CODE           developers: start in a level, e.g. M1, C12, S24, F1 (stores\n"
            "                         its chapter as the current one), instead of the splash screen\n"
-           "  --autoplay             developers: watch the game play chapter M by itself with the\n"
-           "                         stored solutions, from a new save in a temporary folder\n"
+           "  --autoplay [CHAPTER]   developers: watch the game play a chapter (M, the default; C,\n"
+           "                         S, F) or all of them (all) by itself with the stored\n"
+           "                         solutions, from a new save in a temporary folder\n"
            "  --help                 show this text\n" +
            eng::sdl::optionsHelp();
 }

@@ -86,7 +86,7 @@ TEST_P(PopupLayoutTest, ShowsTheLayoutTheOutcomeCallsFor) {
     EXPECT_EQ(popup->next->isVisible, c.next);
     const char* sound = c.layout == Layout::Completion ? "win" : c.layout == Layout::Failure ? "fail" : "award";
     for (const char* name : {"award", "win", "fail"})
-        EXPECT_EQ(zub::sounds().isCached(name), std::string(name) == sound) << name;
+        EXPECT_EQ((zub::sounds().playCount(name) > 0), std::string(name) == sound) << name;
     for (const auto& b : {popup->help, popup->menu, popup->restart}) EXPECT_TRUE(b->isVisible);
 
     EXPECT_EQ(static_cast<bool>(popup->passed), c.stamp);

@@ -62,9 +62,9 @@ TEST_P(ClickTest, ReleasingAButtonPlaysClick) {
     ms(300);
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isRound);
-    EXPECT_FALSE(zub::sounds().isCached("click"));
+    EXPECT_FALSE((zub::sounds().playCount("click") > 0));
     tap(button);
-    EXPECT_TRUE(zub::sounds().isCached("click"));
+    EXPECT_TRUE((zub::sounds().playCount("click") > 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest, ::testing::ValuesIn(kClicks),

@@ -88,7 +88,7 @@ TEST_F(OverlayTest, SoundOffLeavesTheMusicToTheMusicSwitch) {
     tap(popup->sound.off);
     EXPECT_TRUE(sounds.isSoundOn);
     EXPECT_EQ(sounds.currentStream(), "");
-    EXPECT_FALSE(sounds.isCached("click")) << "the click came while the switch was still off";
+    EXPECT_FALSE((sounds.playCount("click") > 0)) << "the click came while the switch was still off";
 }
 
 }  // namespace

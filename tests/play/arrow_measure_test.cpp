@@ -114,10 +114,10 @@ double turn(double a, double b) {
 
 TEST_F(ArrowMeasure, EveryWayInSendsZubAlongTheArrowOrThroughIt) {
     std::fprintf(stderr, "doc   from  speed | pulls knocks held_ms exit_speed heading rise\n");
-    for (const char* code : {"C1", "C2", "C3", "C4", "C1-2"}) {
+    // The measuring levels and their arrows' headings (make_arrows.py).
+    const std::pair<const char*, double> arrows[] = {{"C1", 0}, {"C2", 90}, {"C3", 180}, {"C4", 45}, {"C1-2", 0}};
+    for (const auto& [code, heading] : arrows) {
         const bool room = std::string(code) == "C1-2";
-        const double heading = std::string(code) == "C2" ? 90 : std::string(code) == "C3" ? 180
-                               : std::string(code) == "C4" ? 45 : 0;
         for (double from : {180.0, 135.0, 100.0, 60.0, 0.0}) {
             for (double speed : {300.0, 600.0, 900.0}) {
                 SCOPED_TRACE(testing::Message() << code << " from " << from << " at " << speed);

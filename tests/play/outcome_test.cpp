@@ -251,10 +251,10 @@ TEST_F(PlayOutcome, AZubLyingStillAwayFromPerchesIsSentBack) {
     ASSERT_TRUE(s.state.isSendBackPending) << "the watch found Zub lying still";
     EXPECT_EQ(s.jumpObject.size(), markers - 1);
     ms(780);
-    EXPECT_FALSE(zub::sounds().isCached("sendBack"));
+    EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
     EXPECT_GT(std::abs(s.zub->y - ly), 20);
     ms(30);
-    EXPECT_TRUE(zub::sounds().isCached("sendBack"));
+    EXPECT_TRUE((zub::sounds().playCount("sendBack") > 0));
     EXPECT_NEAR(s.zub->x, lx, 2);
     EXPECT_NEAR(s.zub->y, ly, 5);
     EXPECT_EQ(s.jumpObject.size(), markers - 1) << "a send back uses no marker";

@@ -199,7 +199,7 @@ TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
         EXPECT_FALSE(s.trail);
         ms(2000);
         EXPECT_EQ(e().scenes().currentSceneName(), "levelselect");
-        EXPECT_FALSE(zub::sounds().isCached("sendBack"));
+        EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(Rooms, ZubArrivesWithTwoPuffsOfSmokeOnTheButtomWall) {
     // The room's own markers count the launches; the first plays "first_launch".
     ASSERT_EQ(s.jumpObject.size(), 2u);
     dragZubTo(s.zub->x, s.zub->y - 300);
-    EXPECT_TRUE(zub::sounds().isCached("first_launch"));
+    EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
     EXPECT_EQ(s.jumpObject.size(), 1u);
     EXPECT_TRUE(consoleHas(" #jumpObject = 1"));
 }

@@ -72,4 +72,38 @@ TEST(OptionsTest, ValuesThatLookOddButAreValid) {
     EXPECT_EQ(o.documents, "--odd-name");
 }
 
+// --autoplay plays chapter M when it names none; a chapter after the first starts in its
+// level 1, the whole game ("all") at the splash screen like chapter M.
+TEST(OptionsTest, AutoplayTakesAChapterOrAll) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> chapters;
+        std::string startLevel;  ///< "" for the splash screen
+    };
+    const std::vector<Case> cases = {
+        {{"--autoplay"}, {"M"}, ""},
+        {{"--autoplay", "--headless"}, {"M"}, ""},
+        {{"--autoplay", "C"}, {"C"}, "C1"},
+        {{"--autoplay=F", "--headless"}, {"F"}, "F1"},
+        {{"--autoplay", "all"}, {"M", "C", "S", "F"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        zub::GameOptions o;
+        std::string error;
+        ASSERT_TRUE(zub::parseOptions(c.args, o, error)) << error;
+        EXPECT_TRUE(o.autoplay);
+        EXPECT_EQ(o.autoplayChapters, c.chapters);
+        EXPECT_EQ(o.startup.level ? o.startup.level->chapter + std::to_string(o.startup.level->level) : "", c.startLevel);
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--autoplay", "X"},
+                                                 std::vector<std::string>{"--autoplay=M1"},
+                                                 std::vector<std::string>{"--autoplay", "C", "--level", "C2"}}) {
+        zub::GameOptions o;
+        std::string error;
+        EXPECT_FALSE(zub::parseOptions(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 }  // namespace

@@ -118,6 +118,22 @@ TEST_F(RelayoutTest, DestroyedObjectsAreDroppedUntouchedAtTheNextResize) {
     EXPECT_TRUE(rl().isSubscribed());
 }
 
+TEST_F(RelayoutTest, ObjectsGoneWithoutAResizeDoNotPileUp) {
+    // Every entry into a level anchors a new shade and panels; the ones of the scenes
+    // already left are dropped as new ones come, resize or none.
+    auto kept = rectAt(630, 480);
+    rl().add(kept);
+    for (int i = 0; i < 50; ++i) {
+        auto shade = rectAt(10, 10);
+        rl().add(shade);
+        shade->removeSelf();
+        e().advanceFrames(1);
+    }
+    rl().add(rectAt(20, 20));
+    EXPECT_EQ(rl().size(), 2u);
+    EXPECT_TRUE(rl().recordOf(kept.get()).has_value());
+}
+
 class Relayouter : public zub::RelayoutListener {
 public:
     explicit Relayouter(std::vector<std::string>& log) : log_(log) {}

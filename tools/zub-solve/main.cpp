@@ -147,6 +147,7 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
 /// The pace and safe-rest proofs of stored solutions, as the level tests make them, with
 /// their figures. A pace that fails on a level with moving hazards is searched for (waits
 /// of 1.5 to 3 s per launch); with `fixPace` the waits found go into the file's "# pace:".
+/// Status 1 when a solution fails a proof as the level tests make it.
 int prove(const std::filesystem::path& assets, const std::filesystem::path& solutions,
           const std::vector<std::string>& names, bool fixPace) {
     int failures = 0;
@@ -159,18 +160,26 @@ int prove(const std::filesystem::path& assets, const std::filesystem::path& solu
         std::printf("%s: %zu launches, %s", s.name.c_str(), solve::launchesOf(s.script).size(),
                     period > 0 ? ("moving hazards (longest period " + std::to_string(static_cast<int>(period)) + " ms)").c_str()
                                : "nothing moves");
-        if (s.award) {
-            solve::PaceProof p = solve::provePace(setup, s.script, true, s.pace);
+        {
+            solve::PaceProof p = solve::provePace(setup, s.script, s.award, s.pace);
+            bool paced = p.ok;  // as the level tests see it
             std::printf("\n  pace %s: %s", solve::paceLine(p.delays).substr(8).c_str(),
-                        p.ok ? ("award, " + std::to_string(p.end.score) + " s left").c_str() : p.note.c_str());
+                        !p.ok     ? p.note.c_str()
+                        : s.award ? ("award, " + std::to_string(p.end.score) + " s left").c_str()
+                                  : "the goal reached");
             if (!p.ok && p.moving) {
-                p = solve::findPace(setup, s.script, true);
+                p = solve::findPace(setup, s.script, s.award);
                 std::printf("\n  searched waits (%d replays): %s", p.replays,
-                            p.ok ? (solve::paceLine(p.delays) + ", " + std::to_string(p.end.score) + " s left").c_str()
-                                 : p.note.c_str());
-                if (p.ok && fixPace) solve::writePaceLine(s.file, p.delays);
+                            !p.ok     ? p.note.c_str()
+                            : s.award ? (solve::paceLine(p.delays) + ", award, " + std::to_string(p.end.score) + " s left").c_str()
+                                      : (solve::paceLine(p.delays) + ", the goal reached").c_str());
+                if (p.ok && fixPace) {
+                    solve::writePaceLine(s.file, p.delays);
+                    paced = true;
+                    std::printf(", written");
+                }
             }
-            failures += !p.ok;
+            failures += !paced;
         }
         const solve::RestProof r = solve::proveRests(setup, s.script);
         std::printf("\n  rests: %d, %d waited at%s: %s\n", r.rests, r.checked,

@@ -336,7 +336,8 @@ RestProof proveRests(const ReplaySetup& setup, const std::string& script) {
         ++proof.replays;
         const std::string where = k == 0 ? std::string("the start") : "after launch " + std::to_string(k);
         const double held = o.rest.scene == "game" ? s.holdRestMs : s.holdRoomRestMs;
-        if (o.end == Observation::End::Rest || o.end == Observation::End::Loss) {
+        const bool stayed = o.end == Observation::End::Rest && o.restLostAfterMs < 0;
+        if (stayed || o.end == Observation::End::Loss) {
             if (held > 0) ++proof.checked;
             if (o.end == Observation::End::Loss) ++proof.cutShort;
             continue;
@@ -348,6 +349,9 @@ RestProof proveRests(const ReplaySetup& setup, const std::string& script) {
                           "landed, within the %.0f ms waited",
                           where.c_str(), o.rest.perch.c_str(), o.rest.timeMs,
                           o.restLostAfterMs >= 0 ? o.restLostAfterMs : o.endMs - o.rest.timeMs, held);
+        else if (o.end == Observation::End::Rest)
+            std::snprintf(buf, sizeof buf, "the rest %s on %s (landed at %.0f ms) is not safe: Zub is moved off it %.0f ms "
+                          "after it landed", where.c_str(), o.rest.perch.c_str(), o.rest.timeMs, o.restLostAfterMs);
         else
             std::snprintf(buf, sizeof buf, "no rest %s: %s", where.c_str(), endText(o).c_str());
         proof.note = buf;

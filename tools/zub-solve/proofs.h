@@ -3,8 +3,8 @@
 // level tests, which check every stored solution.
 //
 // - A player's pace: the same launches made later, launch k by k x 1500 ms (each launch
-//   waits 1.5 s longer after Zub lands than the solution's own run did), still earn the
-//   award. On a level with moving hazards a player waits for the moment instead, so there
+//   waits 1.5 s longer after Zub lands than the solution's own run did), still win, and
+//   still earn the award of an award solution. On a level with moving hazards a player waits for the moment instead, so there
 //   each launch may wait from 1.5 s up to 3 s longer; the solution carries the waits it
 //   was proven with in its "# pace:" line (ms, one per launch).
 // - Safe rests: at every place the solution rests (the start and after each launch but
@@ -102,7 +102,8 @@ struct RestProof {
 };
 
 /// Waits two full periods of the slowest moving hazard at every rest of `script` (the
-/// start, and after each launch but the last) and fails on a death.
+/// start, and after each launch but the last) and fails on a death, or when Zub is moved
+/// off its perch meanwhile. Rests in a document where nothing moves are not waited at.
 RestProof proveRests(const ReplaySetup& setup, const std::string& script);
 
 /// "# pace: 1500 2250 3000" for a solution's header.

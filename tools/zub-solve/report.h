@@ -20,7 +20,8 @@ void writePaceLine(const std::filesystem::path& file, const std::vector<double>&
 /// One line for the console: "M7 solved: 35 s left (award time 33, award), 2 launches, ...".
 std::string summaryLine(const LevelResult& r);
 
-/// The report's table. When `file` holds the markers "<!-- solver report -->" and
+/// The report's tables; each row says the budget it was made with, a row left from an
+/// earlier run that did not keep it says "not recorded". When `file` holds the markers "<!-- solver report -->" and
 /// "<!-- end of solver report -->", only the part between them is replaced.
 void writeReport(const std::filesystem::path& file, const std::vector<LevelResult>& results);
 

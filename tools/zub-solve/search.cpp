@@ -92,6 +92,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     const auto started = std::chrono::steady_clock::now();
     LevelResult res;
     res.code = setup.chapter + std::to_string(setup.level);
+    res.budget = opt.budget;
+    res.proven = opt.prove;
     const auto& awards = zub::awardTimesFor(setup.chapter);
     res.awardTime = setup.level >= 1 && setup.level <= static_cast<int>(awards.size()) ? awards[setup.level - 1] : 0;
     auto elapsed = [&] {
@@ -128,16 +130,14 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
     };
 
-    // The proofs of a win: the award at a player's pace (the waits found go with the
-    // solution when something moves), and safe rests.
+    // The proofs of a win: the win (and its award) at a player's pace (the waits found go
+    // with the solution when something moves), and safe rests.
     auto proven = [&](const std::string& won, bool award, std::vector<double>& pace) {
         std::string why;
-        if (award) {
-            const PaceProof p = findPace(setup, won, true, 100);
-            res.replays += p.replays;
-            if (p.ok && p.moving) pace = p.delays;
-            if (!p.ok) why = p.note;
-        }
+        const PaceProof p = findPace(setup, won, award, 100);
+        res.replays += p.replays;
+        if (p.ok && p.moving) pace = p.delays;
+        if (!p.ok) why = p.note;
         if (why.empty()) {
             const RestProof r = proveRests(setup, won);
             res.replays += r.replays;
@@ -213,10 +213,10 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
             std::fprintf(stderr, "%s: state %d (%s, %.0f ms + wait %.0f, %d markers, %d s), %d replays\n",
                          res.code.c_str(), id, rest.perch.c_str(), rest.timeMs, waitMs, rest.markersLeft,
                          rest.secondsLeft, res.replays);
-        const Node& node = nodes[static_cast<std::size_t>(id)];
         if (waitMs > 0) {
-            // A rest after a wait: the throws that a moving hazard may have spoilt before.
-            const std::vector<std::pair<Move, int>> retry = node.retry;
+            // A rest after a wait: the throws that a moving hazard may have spoilt before
+            // (a copy: the moves add nodes).
+            const std::vector<std::pair<Move, int>> retry = nodes[static_cast<std::size_t>(id)].retry;
             for (std::size_t i = 0; i < retry.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
                 tryMove(id, retry[i].first, retry[i].second);
             continue;
@@ -256,7 +256,9 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;
         else if (winning.count(key)) ++res.firstMovesLeading;
     }
-    if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
+    if (!res.solved)
+        res.note = res.replays >= opt.budget ? "the budget of " + std::to_string(opt.budget) + " replays spent"
+                                             : "every state tried";
     if (!res.solved && res.unprovenWins > 0)
         res.note += ", " + std::to_string(res.unprovenWins) + " wins failed a proof: " + res.unproven;
     res.seconds = elapsed();

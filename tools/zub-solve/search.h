@@ -58,6 +58,8 @@ struct LevelResult {
     /// it was not proven, or its level has nothing moving (1.5 s on every launch).
     std::vector<double> pace;
     int replays = 0;
+    int budget = 0;             ///< the replays the search was allowed
+    bool proven = false;        ///< wins were kept only when they passed the proofs
     int states = 0;             ///< resting states kept for expansion
     int firstMoves = 0;         ///< candidate first moves tried
     int firstMovesWinning = 0;  ///< of them, those that reach the key at once

@@ -19,16 +19,18 @@ class ChapterArt:
     `clouds`: the big and the small drifting cloud; `destination`: the boss room's
     entrance marker; `branch`: the perch jutting from a wall on its left and on its
     right (also the pieces of a ledge); `treetop`: a crown and its trunk, or None
-    where nothing grows; `wall`: the picture of a solid wall (trunks, logs).
+    where nothing grows; `wall`: the picture of a solid wall (trunks, logs); `sky`: the
+    colours ("#rrggbb") of a sky room's own sky overhead and at the horizon.
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall):
+                 treetop, wall, sky):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
         self.clouds, self.destination = clouds, destination
         self.branch, self.treetop, self.wall = branch, treetop, wall
+        self.sky = sky
 
 
 FOREST = ChapterArt("Mystic Forest", background="Backgrounds/MysticForest.png",
@@ -36,20 +38,20 @@ FOREST = ChapterArt("Mystic Forest", background="Backgrounds/MysticForest.png",
                     thorns=("MFLeftGuardBranch", "MFRightGuardBranch"), thorns_turn=False,
                     clouds=("MFbigCloud", "MFsmallCloud"), destination="MFFireFly",
                     branch=("MFleftTreeBranch", "MFRightTreeBranch"), treetop=("MFtreeTop", "MFtreeTrunk"),
-                    wall="MFtreeTrunk")
+                    wall="MFtreeTrunk", sky=("#1f5a6e", "#cdeedd"))
 CASTLE = ChapterArt("Castle", background="Backgrounds/Castle.png",
                     floor=("CastleWoodPlatformLeft", "CastleWoodPlatformRight"), floor_scale=1.3,
                     thorns=("CastleSpikes",), thorns_turn=True,
                     clouds=("MFbigCloud2", "MFsmallCloud2"), destination="CastleFeatherLeft",
                     branch=("CastleWoodPlatformLeft", "CastleWoodPlatformRight"), treetop=None,
-                    wall="MFtreeTrunk")
+                    wall="MFtreeTrunk", sky=("#1b2150", "#f2a462"))
 # The swamp has no bramble of its own: its thorns are the forest's thorny branches.
 SWAMP = ChapterArt("Swamp", background="Backgrounds/Swamp.png",
                    floor=("SwampGrass",), floor_scale=1.3,
                    thorns=("MFLeftGuardBranch", "MFRightGuardBranch"), thorns_turn=False,
                    clouds=("SwampBigCloud", "SwampSmallCloud"), destination="MFFireFly",
                    branch=("SwampBranchLeft", "SwampBranchRight"), treetop=("SwampTreeTopRight", "SwampTreeTrunk"),
-                   wall="SwampTreeTrunk")
+                   wall="SwampTreeTrunk", sky=("#221836", "#7d9468"))
 
 ART = {"M": FOREST, "C": CASTLE, "S": SWAMP, "F": SWAMP}
 

@@ -73,19 +73,20 @@ PERCH_ART = {
     "SwampTreeTrunk": (0, (2, 2)),
 }
 
-# The chapters' dangers: (frame facing left, frame facing right (the same frame for a
-# picture with one side), body radius or None for the picture's box, (dx, dy) of the
-# body's centre from the picture's in the first frame), in picture units, measured on the drawings (tools/art/sheet_castle.py,
+# The chapters' dangers: (picture facing left, picture facing right, body radius or None
+# for the picture's box, (dx, dy) of the body's centre from the picture's when it faces
+# left), in picture units, measured on the drawings (tools/art/sheet_castle.py,
 # sheet_swamp.py): the bomb's ball without its fuse, the bird's body and head, a
-# slime's blob, the round end of a drop.
+# slime's blob, the glob of spit, the round end of a drop. A danger without a right
+# picture has no facing; one without a left picture is its right one mirrored.
 DANGERS = {
-    "bomb": ("CastleBomb", "CastleBomb", 14, (-1, 5)),
+    "bomb": ("CastleBomb", None, 14, (-1, 5)),
     "bird": ("CastleBirdLeft", "CastleBirdRight", 12, (0, 3)),
-    "spikes": ("CastleSpikes", "CastleSpikes", None, (0, 0)),
+    "spikes": ("CastleSpikes", None, None, (0, 0)),
     "swampMonster": ("SwampMonsterLeft", "SwampMonsterRight", 19, (0, 2)),
     "slime": ("SwampSlimeMonsterLeft", "SwampSlimeMonsterRight", 16, (-2, 4)),
-    "spit": ("SwampSpit", "SwampSpit", 5.5, (3.5, 0)),
-    "drop": ("SwampDrop", "SwampDrop", 5.5, (0, 3.5)),
+    "spit": (None, "SwampSpit", 5.5, (-3.5, 0)),
+    "drop": ("SwampDrop", None, 5.5, (0, 3.5)),
 }
 
 # Each portal pair's colour (rrggbb), so a player sees which exit an entry leads to.
@@ -94,6 +95,7 @@ PORTAL_COLOURS = {1: "7ff0ff", 2: "ff7ae6"}
 # The piece that alternates with a left-hand piece in a ledge.
 MIRROR = {"MFleftTreeBranch": "MFRightTreeBranch", "SwampBranchLeft": "SwampBranchRight",
           "CastleWoodPlatformLeft": "CastleWoodPlatformRight"}
+
 
 class Level:
     """One level or room document. `kind` is "level", "sky" or "boss". The code's first
@@ -129,13 +131,12 @@ class Level:
         self.names.add(name)
         return name
 
-    def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None,
-              rotation=0.0, **props):
+    def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None, **props):
         fw, fh = frames.size(frame)
         w = fw * scale if w is None else w
         h = fh * scale if h is None else h
         gid = self.map.frame_gid(frame, tileset)
-        return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, rotation=rotation, **props))
+        return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, **props))
 
     # ---- perches ----
     def _perch(self, stem, tag, art, x, top, width, scale, name, flip, depth, offset, layer=None):
@@ -368,9 +369,14 @@ class Level:
 
     def _danger(self, kind, x, y, scale, move, period, phase, name, facing):
         left, right, radius, (dx, dy) = DANGERS[kind]
-        art = left if facing == "left" else right
-        if art != left:
-            dx = -dx
+        flip = 0
+        if right is None:
+            art = left
+        elif facing == "left":
+            art = left or right
+            flip = 0x80000000 if left is None else 0
+        else:
+            art, dx = right, -dx
         props = dict(body="kinematic" if move else "static", tags="DEAD")
         if radius is not None:
             props.update(bodyShape="circle", radius=round(radius * scale, 1))
@@ -380,7 +386,9 @@ class Level:
                 props["bodyOffsetY"] = round(dy * scale, 1)
         if move:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
-        self._tile(self.monsters, self._name(kind, name), art, x, y, scale=scale, **props)
+        fw, fh = frames.size(art)
+        self.monsters.add(Obj(self._name(kind, name), x, y, fw * scale, fh * scale, origin="center",
+                              gid=self.map.frame_gid(art) | flip, **props))
 
     def arrow(self, x, y, heading=0.0, scale=1.0, name=None):
         """A boost arrow pointing to the compass `heading` (0 up, 90 right, 180 down, 270
@@ -484,6 +492,27 @@ class Level:
         if small:
             self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), small_art, *small, scale=1.2)
 
+    def sky(self, far_clouds=((120, 140), (470, 260), (230, 420))):
+        """A sky room's own backdrop in place of the chapter's picture: the chapter's sky
+        (chapters.py), from its colour overhead down to its colour at the horizon, over the
+        whole height any screen shows, with the chapter's clouds far off and faint at
+        `far_clouds` (pictures; the drifting clouds are `clouds`)."""
+        bands = Layer("background")
+        top, bottom = self.art.sky
+        n, y0, height = 48, BACKGROUND_TOP, 1386
+        for i in range(n):
+            colour = _mix(top, bottom, i / (n - 1))
+            bands.add(Obj("sky%d" % (i + 1), STAGE_W / 2, y0 + height * (i + 1) / n + 1, STAGE_W, height / n + 2,
+                          fill=colour))
+        for i, (x, y) in enumerate(far_clouds):
+            frame = self.art.clouds[i % 2]
+            fw, fh = frames.size(frame)
+            bands.add(Obj("farCloud%d" % (i + 1), x, y, fw * 0.9, fh * 0.9, origin="center",
+                          gid=self.map.frame_gid(frame), opacity=0.45))
+        self.map.layers = [bands if layer.name == "background" else layer for layer in self.map.layers]
+        if bands not in self.map.layers:
+            self.map.layers.insert(0, bands)
+
     def hint(self, x, y, rotation=0.0, flip=False, scale=1.4):
         """The drag hint ("DEMO" in levels, "INTRO" in rooms): the curved arrow."""
         tag = "DEMO" if self.kind == "level" else "INTRO"
@@ -569,6 +598,13 @@ class Level:
         folder = folder or frames.LEVELS
         path = os.path.join(folder, self.code + ".json")
         return path, write_json(path, self.map.to_json(folder))
+
+
+def _mix(a, b, t):
+    """The colour `t` (0..1) of the way from "#rrggbb" `a` to `b`."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 class Perch:
