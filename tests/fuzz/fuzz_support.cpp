@@ -1,6 +1,9 @@
 #include "fuzz/fuzz_support.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,19 @@ std::vector<fs::path>& scratchDirs() {
     return dirs;
 }
 
+/// Removes the scratch folders of earlier runs whose process is gone (a run that found a
+/// crash ends by abort, before its own clean-up).
+void removeOrphans(const fs::path& base, const std::string& stem) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(stem, 0) != 0) continue;
+        const std::string pid = name.substr(stem.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+}
+
 void removeScratchDirs() {
     std::error_code ec;
     for (const fs::path& dir : scratchDirs()) fs::remove_all(dir, ec);
@@ -29,7 +45,9 @@ fs::path scratchDir(const std::string& name) {
     // In memory where the system has it: the save target syncs every write it makes.
     std::error_code ec;
     const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path dir = base / ("zub-fuzz-" + name + "-" + std::to_string(::getpid()));
+    const std::string stem = "zub-fuzz-" + name + "-";
+    removeOrphans(base, stem);
+    const fs::path dir = base / (stem + std::to_string(::getpid()));
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
     if (scratchDirs().empty()) std::atexit(removeScratchDirs);
