@@ -64,6 +64,12 @@ std::vector<LevelCase> levelCases() {
              const std::size_t at = text.find("123456789");
              return text.replace(at, 9, "1e400");
          }},
+        {"HugeGravityProperty",
+         [] {
+             json map = shippedM1();
+             map["properties"] = json::array({{{"name", "gravityY"}, {"type", "float"}, {"value", 1e300}}});
+             return map.dump();
+         }},
         {"DeepGroupLayers",
          [] {
              json map = shippedM1();
