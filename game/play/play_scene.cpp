@@ -106,7 +106,7 @@ void PlayScene::createRoom(const eng::SceneParams& params) {
 
 void PlayScene::ensureRecord() { ensureLevelRecord(chapter, levelId); }
 
-void PlayScene::startClock(int seconds) { clock.start(seconds, owner()); }
+void PlayScene::startClock(int seconds) { clock.start(seconds, owner(), viewRef()); }
 
 void PlayScene::driftClouds() {
     eng::Random& rnd = eng::engine().random;

@@ -27,7 +27,9 @@
 #include "libs/eachframe.h"
 #include "particles/emitter.h"
 #include "physics/world.h"
+#include "play/aim_gauge.h"
 #include "play/countdown.h"
+#include "play/flight_path.h"
 #include "play/level_state.h"
 #include "play/room_params.h"
 #include "play/room_rules.h"
@@ -97,6 +99,13 @@ public:
     double timeLeft = 0;
 
     double secondsLeft() const { return clock.secondsLeft; }
+
+    /// The share of the drag that a plain launch gives as force: 1, or the long-drag
+    /// factor when the vertical drag `dy` passes the thresholds (in scenes that use them).
+    double dragFactor(double dy) const;
+    /// The strength cue while aiming and the dots of the last flight (feedback only).
+    const AimGauge& aimGauge() const { return aimGauge_; }
+    const FlightPath& flightPath() const { return flightPath_; }
 
     // ---- Zub's operations ----
     /// Zub's touch handler: T1-T4 for every event, then aim, move or launch by phase.
@@ -231,6 +240,9 @@ private:
     std::shared_ptr<FrameListener> follower_;
     eng::ListenerId preCollisionId_ = 0;
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
+    AimGauge aimGauge_;
+    FlightPath flightPath_;
+    std::uint64_t launches_ = 0;  ///< launches so far (a puff started before one leaves the ring hidden)
     std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };
 
