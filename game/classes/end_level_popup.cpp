@@ -14,17 +14,19 @@ namespace zub {
 namespace {
 
 // Places inside the popup, relative to its centre, which comes to rest on the content
-// centre (320, 480). The backgrounds sit on the lower edge of the screen; the medal
-// stands at the upper left of the panel, a little above its top edge, with the title and
-// the two lines to its right and the button row across the bottom of the panel. Without
-// the panel (failure) the banner alone fills the bottom and the medal, title and row
-// stand above it.
+// centre (320, 480), for a screen whose lower edge is the content's; on a taller screen
+// every part moves down with that edge (Panel::screenDrop), so the backgrounds stand on
+// the lower edge of the screen. The medal stands at the upper left of the panel, a little
+// above its top edge, with the title and the two lines to its right and the button row
+// across the bottom of the panel. Without the panel (failure) the banner fills the bottom
+// and carries the row; the no-medal image and the failure title stand above it.
 constexpr double kArrivedY = 480;
 constexpr double kBottom = 960 - kArrivedY;
+constexpr double kPanelY = kBottom - 175, kBannerY = kBottom - 71.5;
 constexpr double kMedalX = -180, kTextX = 110;
 constexpr double kWinMedalY = 200, kWinRowY = 400;
 constexpr double kTitleY = 156, kTimeY = 210, kBestY = 258;
-constexpr double kFailMedalY = 70, kFailRowY = 265;
+constexpr double kFailMedalY = 190, kFailRowY = kBannerY;
 constexpr double kPassedY = -80;
 constexpr double kRowGap = 30;
 constexpr double kSlideMs = 250;
@@ -60,7 +62,7 @@ void EndLevelPopup::build() {
     // The help deck is part of what the popup offers; it is made with the first panel.
     mydata();
 
-    background = eng::newImage(this, "images/WinAward-Screen.png", 0, kBottom - 175, 640, 350);
+    background = eng::newImage(this, "images/WinAward-Screen.png", 0, kPanelY, 640, 350);
     const eng::Color yellow{1, 1, 0, 1};
     timeLine = eng::newText(this, "", kTextX, kTimeY, {"bold", 35});
     bestLine = eng::newText(this, "", kTextX, kBestY, {"bold", 28}, yellow);
@@ -84,12 +86,28 @@ void EndLevelPopup::build() {
     eng::Engine& e = eng::engine();
     e.random.seed(reversedTimeSeed(e.nowSeconds()));
     bannerNumber_ = e.random.range(1, 11);
-    banner = eng::newImage(this, "images/GG" + std::to_string(bannerNumber_) + ".png", 0, kBottom - 71.5, 640, 143);
+    banner = eng::newImage(this, "images/GG" + std::to_string(bannerNumber_) + ".png", 0, kBannerY, 640, 143);
+    // The banner carries the row: it is drawn just above the panel background, under everything else.
+    insert(indexOf(background.get()) + 1, banner->self());
 
     for (auto* part : {background.get(), banner.get(), title.get(), failedTitle.get(), medal.get(), noMedal.get()})
         part->isVisible = false;
-    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, kWinRowY, kRowGap);
+    placeOnEveryResize([this] { placeParts(); });
     isVisible = false;
+}
+
+void EndLevelPopup::placeParts() {
+    const double drop = screenDrop();
+    const bool failed = layout_ == Layout::Failure;
+    background->y = kPanelY + drop;
+    banner->y = kBannerY + drop;
+    medal->y = noMedal->y = (failed ? kFailMedalY : kWinMedalY) + drop;
+    title->y = kTitleY + drop;
+    failedTitle->y = kFailMedalY + drop;
+    timeLine->y = kTimeY + drop;
+    bestLine->y = kBestY + drop;
+    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, (failed ? kFailRowY : kWinRowY) + drop,
+              kRowGap);
 }
 
 std::vector<eng::Ref<eng::Button>> EndLevelPopup::buttons() const {
@@ -117,8 +135,6 @@ void EndLevelPopup::show(const Outcome& o) {
     noMedal->isVisible = !medalled;
     timeLine->isVisible = !failed;
     bestLine->isVisible = layout_ == Layout::Award || layout_ == Layout::Completion;
-    const double medalY = failed ? kFailMedalY : kWinMedalY;
-    medal->y = noMedal->y = medalY;
 
     switch (layout_) {
         case Layout::Award:
@@ -139,7 +155,7 @@ void EndLevelPopup::show(const Outcome& o) {
             next->isVisible = false;
             break;
     }
-    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, failed ? kFailRowY : kWinRowY, kRowGap);
+    placeParts();
 
     x = eng::Screen::kContentWidth / 2;
     eng::TweenDef d;

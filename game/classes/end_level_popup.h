@@ -56,6 +56,8 @@ public:
 private:
     friend eng::Ref<EndLevelPopup> newEndLevelPopup(const EndLevelPopupParams& params);
     void build();
+    /// Places every part for the layout and the screen's lower edge.
+    void placeParts();
     void applyChapterEndRule(const Outcome& outcome);
     void dropPassedStamp();
     void onNext();
