@@ -63,7 +63,10 @@ def gold_title(s, x, y, label, size, colours=None):
 
 @image("images/LevelCompleteText.png", 256, 32)
 def level_complete(s):
-    s.add(gold_title(s, 128, 25, "LEVEL COMPLETE", 24))
+    # One title for the three layouts that show it: a finish with and without the award,
+    # and the return from the sky room, where the level is not complete: so it praises the
+    # play and claims nothing about the level.
+    s.add(gold_title(s, 128, 26, "WELL DONE!", 27))
 
 
 @image("images/FailedText.png", 409.6, 102.4)
