@@ -122,8 +122,9 @@ _panel_button("images/HelpCloseButton.png", 75, 95, "red", "close", "CLOSE")
 
 @image("navBar.png", 640, 40)
 def nav_bar(s):
-    s.add(rect(0, 0, 640, 40, fill=s.linear([("0", "#0d0b22", 0.82), ("1", "#1d1a4a", 0.7)])),
-          rect(0, 37, 640, 3, fill=P.PANEL_TRIM, opacity=0.7))
+    # Opaque, so nothing beneath the deck shows through behind the page indicator.
+    s.add(rect(0, 0, 640, 40, fill=s.linear(["#0d0b22", "#1d1a4a"])),
+          rect(0, 37, 640, 3, fill=P.PANEL_TRIM))
 
 
 @image("emitters/texture.png", 64, 64, folder="effects")
