@@ -345,6 +345,7 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
 void PlayScene::startRotation() {
     // F1
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
+    goalGlow_.follow(eng::engine().clock.nowMs());
     // F2
     eng::level::Node* z = zub.get();
     if (!z) return;

@@ -172,6 +172,7 @@ void PlayScene::setUpZub(const std::string& hintTag) {
     trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
     follower_ = eachframe().add([this] { startRotation(); });
     if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
+    goalGlow_.light(*levelRoot);
 }
 
 void PlayScene::hideAlert() {

@@ -30,6 +30,7 @@
 #include "play/aim_gauge.h"
 #include "play/countdown.h"
 #include "play/flight_path.h"
+#include "play/goal_glow.h"
 #include "play/level_state.h"
 #include "play/room_params.h"
 #include "play/room_rules.h"
@@ -106,6 +107,7 @@ public:
     /// The strength cue while aiming and the dots of the last flight (feedback only).
     const AimGauge& aimGauge() const { return aimGauge_; }
     const FlightPath& flightPath() const { return flightPath_; }
+    const GoalGlow& goalGlow() const { return goalGlow_; }
 
     // ---- Zub's operations ----
     /// Zub's touch handler: T1-T4 for every event, then aim, move or launch by phase.
@@ -160,7 +162,7 @@ protected:
     /// Zub and what goes with it, in this order: Zub, its handlers, its ring, an empty orb
     /// list and its alert; the drag hint (the first node tagged `hintTag`); the alert
     /// hidden; the trail, not emitting; the follower; the drag hint shown until the player
-    /// has once touched Zub while it showed.
+    /// has once touched Zub while it showed; the halos under the goals.
     void setUpZub(const std::string& hintTag);
     /// The level's walls fitted to the platform's safe area.
     void fitWalls();
@@ -242,6 +244,7 @@ private:
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
     AimGauge aimGauge_;
     FlightPath flightPath_;
+    GoalGlow goalGlow_;
     std::uint64_t launches_ = 0;  ///< launches so far (a puff started before one leaves the ring hidden)
     std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };

@@ -127,6 +127,19 @@ def nav_bar(s):
           rect(0, 37, 640, 3, fill=P.PANEL_TRIM))
 
 
+@image("images/KeyGlow.png", 128, 128, folder="effects")
+def key_glow(s):
+    # The halo the level lays under its goal (the key), so that the goal is the brightest
+    # thing in sight: a warm core, a soft gold halo and eight faint rays, fading to nothing.
+    c = 64
+    s.add(group([path(f"M{c},{c} L{c + 62 * math.cos(math.radians(a - 5)):.2f},{c + 62 * math.sin(math.radians(a - 5)):.2f} "
+                      f"L{c + 62 * math.cos(math.radians(a + 5)):.2f},{c + 62 * math.sin(math.radians(a + 5)):.2f} Z",
+                      fill=s.radial([(0, "#fff6c0", 0.55), (1, "#ffd84a", 0)], user=True, cx=c, cy=c, r=62))
+                 for a in range(0, 360, 45)]),
+          circle(c, c, 63, fill=s.radial([(0, "#fffbe6", 0.95), (0.22, "#fff1a0", 0.8), (0.5, "#ffc83a", 0.35),
+                                          (1, "#ffb020", 0)])))
+
+
 @image("emitters/texture.png", 64, 64, folder="effects")
 def particle(s):
     s.add(circle(32, 32, 32, fill=s.radial([(0, "#ffffff", 1), (0.25, "#ffffff", 0.8), (0.6, "#ffffff", 0.25),
