@@ -5,6 +5,7 @@
 #include "app/context.h"
 #include "classes/click_button.h"
 #include "core/engine.h"
+#include "libs/controller.h"
 #include "libs/databox.h"
 #include "libs/relayout.h"
 
@@ -34,6 +35,11 @@ void Panel::showOverShade() {
     isVisible = true;
     shade = newShade(g_.get());
     toFront();
+}
+
+void Panel::onRemoved() {
+    eng::Group::onRemoved();
+    if (Controller* c = loadedController()) c->dropGonePanels();
 }
 
 eng::Ref<eng::Button> newPanelButton(eng::Group* parent, const std::string& file, double w, double h,

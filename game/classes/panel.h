@@ -24,6 +24,9 @@ public:
     eng::Ref<Shade> shade;
     /// The scene's view the panel lives in.
     eng::Group* view() const { return g_.get(); }
+    /// True while the panel is shown over its scene and waits for the player (or, for the
+    /// scripted panels, for its motion to end).
+    virtual bool isOpen() const { return isVisible && !isRemoved(); }
 
 protected:
     explicit Panel(eng::Group* g = nullptr);
@@ -35,6 +38,8 @@ protected:
     double screenDrop() const;
     /// Calls `place` now and after every resize of the screen, while the panel lives.
     void placeOnEveryResize(std::function<void()> place);
+    /// A panel that goes (with its scene) takes its buttons off the controller.
+    void onRemoved() override;
 
 private:
     eng::Ref<eng::Group> g_;
