@@ -64,9 +64,12 @@ protected:
 
 TEST_F(CommandLineTest, BadCommandLinesSayWhyAndExitWith2) {
     fs::create_directories(dir / "scripts");
+    // A resource root without levels, so that the level asked for is missing whatever ships.
+    fs::create_directories(dir / "no-levels");
     struct Case {
         std::string args;
         std::string says;
+        std::string env;
     };
     const Case cases[] = {
         {"--documents --headless --quit-after 100", "--documents needs a value"},
@@ -74,11 +77,12 @@ TEST_F(CommandLineTest, BadCommandLinesSayWhyAndExitWith2) {
         {"--headless --overscan 1000 --quit-after 100", "--overscan needs a number"},
         {"--headless --quit-after 0x10", "--quit-after needs a time"},
         {"--headless --script " + q((dir / "scripts").string()), "cannot read the script"},
-        {"--headless --level C12 --quit-after 100", "--level C12: there is no level levels/C12.json"},
+        {"--headless --level C12 --quit-after 100", "--level C12: there is no level levels/C12.json",
+         "ZUB_ASSETS=" + q((dir / "no-levels").string())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const GameRun r = runGame(c.args, "", dir);
+        const GameRun r = runGame(c.args, c.env, dir);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.lines(), 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
