@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
+#include "libs/hints.h"
 #include "libs/sounds.h"
 #include "mydata.h"
 
@@ -53,7 +54,8 @@ std::uint64_t reversedTimeSeed(std::int64_t seconds) {
     return std::stoull(text.substr(0, 6));
 }
 
-EndLevelPopup::EndLevelPopup(const EndLevelPopupParams& params) : Panel(params.g), levelId_(params.levelId) {
+EndLevelPopup::EndLevelPopup(const EndLevelPopupParams& params)
+    : Panel(params.g), levelId_(params.levelId), offersHints_(params.offersHints) {
     name = "endLevelPopup";
 }
 
@@ -77,6 +79,8 @@ void EndLevelPopup::build() {
     });
     next = newPanelButton(this, "images/NextButton.png", 124, 124, [this] { onNext(); });
     next->isVisible = false;
+    hint = newPanelButton(this, "images/HintButton.png", 56, 104, [this] { showNextHint(); });
+    hint->isVisible = false;
 
     medal = eng::newImage(this, "images/Award.png", kMedalX, kWinMedalY, 256, 256);
     noMedal = eng::newImage(this, "images/NoAward.png", kMedalX, kWinMedalY, 256, 256);
@@ -108,6 +112,8 @@ void EndLevelPopup::placeParts() {
     bestLine->y = kBestY + drop;
     layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, (failed ? kFailRowY : kWinRowY) + drop,
               kRowGap);
+    // The hint stands beside the row's right end, on the banner, and moves nothing.
+    hint->setPosition(restart->x + restart->width() / 2 + kRowGap + hint->width() / 2, kFailRowY + drop);
 }
 
 std::vector<eng::Ref<eng::Button>> EndLevelPopup::buttons() const {
@@ -155,6 +161,7 @@ void EndLevelPopup::show(const Outcome& o) {
             next->isVisible = false;
             break;
     }
+    offerHint(failed);
     placeParts();
 
     x = eng::Screen::kContentWidth / 2;
@@ -165,6 +172,28 @@ void EndLevelPopup::show(const Outcome& o) {
     eng::engine().tweens.to(ref(), d);
     // After the layout, so that keyboard and gamepad selection starts on a shown button.
     controller().pushVisualButtons(buttons(), *this);
+}
+
+void EndLevelPopup::offerHint(bool failed) {
+    if (!offersHints_ || !levelId_) return;
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    hints().noteOutcome(chapter, *levelId_, failed);
+    hint->isVisible = failed && hints().offersHint(chapter, *levelId_);
+}
+
+void EndLevelPopup::showNextHint() {
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    const LevelHints* launches = levelId_ ? hints().forLevel(chapter, *levelId_) : nullptr;
+    eng::Group* view = this->view();
+    if (!launches || !view) return;
+    // Each press shows the next launch; after the last, the first again.
+    hintShown_ = hintShown_ % static_cast<int>(launches->size()) + 1;
+    hintOverlay_.show(*view, (*launches)[static_cast<std::size_t>(hintShown_ - 1)], hintShown_,
+                      static_cast<int>(launches->size()));
+    // Over the level and the shade, under the popup, whose title and medal make room.
+    view->insert(view->indexOf(this), hintOverlay_.group()->self());
+    failedTitle->isVisible = noMedal->isVisible = false;
+    hints().countUse();
 }
 
 void EndLevelPopup::applyChapterEndRule(const Outcome& o) {

@@ -171,6 +171,9 @@ void PlayScene::launch(eng::TouchEvent& e) {
         applyForce(k * dx, k * dy);
     }
     detachTouch();
+    launches.push_back({z.parent() ? z.parent()->localToContent(z.x, z.y) : eng::Vec2{z.x, z.y}, {e.x, e.y},
+                        std::move(orbsTapped_)});
+    orbsTapped_.clear();
     // L8
     state.hasLaunchPoint = true;
     state.launchX = z.x;
@@ -332,6 +335,7 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     }
     zub->setSequence(anim);
     zub->restart();
+    orbsTapped_.push_back(o->parent() ? o->parent()->localToContent(o->x, o->y) : eng::Vec2{o->x, o->y});
     // O2: the entry is the orb's own, whatever was picked before; the boss room sets none.
     o->touchListener = nullptr;
     std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });

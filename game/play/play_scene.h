@@ -58,6 +58,13 @@ struct Push {
     bool operator==(const Push&) const = default;
 };
 
+/// A launch as the player made it: the drag from Zub to the release point, in content
+/// coordinates (kept for tools: the hints are recorded from it).
+struct LaunchRecord {
+    eng::Vec2 from, to;
+    std::vector<eng::Vec2> orbs;  ///< the power orbs tapped since the launch before, where they were
+};
+
 class PlayScene : public GameScene {
 public:
     // Zub's body, made at every launch and at a portal exit.
@@ -95,6 +102,8 @@ public:
     LevelState state;
     /// Every force and impulse asked of the physics layer, in order.
     std::vector<Push> pushes;
+    /// Every launch of this entry, in order.
+    std::vector<LaunchRecord> launches;
 
     /// The rooms' carried time (the room parameters' `timeLeft`).
     double timeLeft = 0;
@@ -249,6 +258,7 @@ private:
     FlightPath flightPath_;
     GoalGlow goalGlow_;
     std::uint64_t launches_ = 0;  ///< launches so far (a puff started before one leaves the ring hidden)
+    std::vector<eng::Vec2> orbsTapped_;  ///< since the last launch, for its LaunchRecord
     std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };
 

@@ -118,6 +118,8 @@ _panel_button("images/RestartButton.png", 87, 124, "teal", "restart", "RESTART")
 _panel_button("images/NextButton.png", 124, 124, "green", "next", "NEXT", radius=44)
 _panel_button("images/ResumeButton.png", 93, 124, "green", "resume", "RESUME", radius=34)
 _panel_button("images/HelpCloseButton.png", 75, 95, "red", "close", "CLOSE")
+# The failure layout's hint, offered after three failures in a row, beside the row.
+_panel_button("images/HintButton.png", 56, 104, "orange", "hint", "HINT", radius=24)
 
 
 @image("navBar.png", 640, 40)
