@@ -35,8 +35,10 @@ std::string q(const std::string& s) { return "'" + s + "'"; }
 /// Runs the game with `args` under `env` (assignments and unsets for env(1)), at most 60 s.
 GameRun runGame(const std::string& args, const std::string& env, const fs::path& dir) {
     const fs::path errFile = dir / "stderr.txt";
-    const std::string cmd = "cd " + q(dir.string()) + " && env " + env + " timeout 60 " + q(kGame.string()) + " " + args + " >/dev/null 2>" +
-                            q(errFile.string()) + " </dev/null";
+    // Under the sanitizers the game's own exit is what is tested, not the leaks of the
+    // system libraries it loads (the test binary has its suppressions, the game none).
+    const std::string cmd = "cd " + q(dir.string()) + " && env " + env + " ASAN_OPTIONS=detect_leaks=0 timeout 60 " +
+                            q(kGame.string()) + " " + args + " >/dev/null 2>" + q(errFile.string()) + " </dev/null";
     const int status = std::system(cmd.c_str());
     GameRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
