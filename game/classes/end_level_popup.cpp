@@ -171,7 +171,10 @@ void EndLevelPopup::show(const Outcome& o) {
     d.easing = eng::Easing::OutExpo;
     eng::engine().tweens.to(ref(), d);
     // After the layout, so that keyboard and gamepad selection starts on a shown button.
-    controller().pushVisualButtons(buttons(), *this);
+    // The hint, when offered, comes last, so the keys and the gamepad reach it too.
+    std::vector<eng::Ref<eng::Button>> keyed = buttons();
+    if (hint->isVisible) keyed.push_back(hint);
+    controller().pushVisualButtons(keyed, *this);
 }
 
 void EndLevelPopup::offerHint(bool failed) {
