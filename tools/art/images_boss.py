@@ -10,7 +10,7 @@ the mouth opens and shuts twice. Shown 80 ms a frame.
 import math
 
 from catalogue import image
-from sheet_monsters import _fangs
+from sheet_monsters import _fangs, thorn
 from sheet_svg import INK, OUTLINE, Svg, eye, fmt, smooth_closed
 
 FRAMES = 12
@@ -44,13 +44,7 @@ def _boss_frame(k):
         # the thorns, turning
         for i in range(spikes):
             a = math.radians(turn + 360 * i / spikes)
-            r_out = r + (15 if i % 2 == 0 else 10)
-            bx, by = cx + math.cos(a) * (r - 6), cy + math.sin(a) * (r - 6)
-            tx, ty = cx + math.cos(a) * r_out, cy + math.sin(a) * r_out
-            n = (-math.sin(a) * 7, math.cos(a) * 7)
-            svg.polygon([(bx + n[0], by + n[1]), (tx, ty), (bx - n[0], by - n[1])], fill="#3b1010",
-                        stroke=OUTLINE, stroke_width=1.8, stroke_linejoin="round")
-            svg.circle(tx - math.cos(a) * 2.5, ty - math.sin(a) * 2.5, 1.8, fill="#ff8a4a")
+            thorn(svg, cx, cy, a, r - 6, r + (15 if i % 2 == 0 else 10), 7, 1.8, 1.8, 2.5)
         body = svg.radial([(0, "#ff9a5a"), (0.5, "#c8321e"), (1, "#5a0f12")], cx=0.4, cy=0.35, r=0.7)
         svg.circle(cx, cy, r, fill=body, stroke=OUTLINE, stroke_width=2.6)
         svg.ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.16, fill="#ffffff", opacity="0.25")
