@@ -162,6 +162,11 @@ void BM_BusiestFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(rec.vertices.size() / 3);
     state.SetLabel(std::string("costs in ") + costUnit());
 }
-BENCHMARK(BM_BusiestFrame)->Args({640, 960})->Args({1280, 1920})->Iterations(20)->Unit(benchmark::kMillisecond);
+// Instruction counts are the same every time: a few frames do under callgrind.
+BENCHMARK(BM_BusiestFrame)
+    ->Args({640, 960})
+    ->Args({1280, 1920})
+    ->Iterations(bench_support::exact() ? 3 : 20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
