@@ -44,6 +44,12 @@ PlayScene::~PlayScene() {
     follower_.reset();
 }
 
+bool PlayScene::isPanelOpen() const {
+    const EndLevelPopup* popup = endLevelPopup.get();
+    const Sidebar* pause = sidebar.get();
+    return (popup && popup->isOpen()) || (pause && pause->isOpen());
+}
+
 std::string PlayScene::documentPath(const std::string& suffix) const {
     return "levels/" + chapter + std::to_string(levelId) + suffix + ".json";
 }

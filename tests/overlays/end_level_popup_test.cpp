@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "core/random.h"
@@ -37,6 +38,8 @@ struct LayoutCase {
     const char* timeLine;
     const char* bestLine;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"lostWithNumbers", "M", {false, 5, 0, 30}, {}, Layout::Failure, false, false, "", ""},
@@ -157,6 +160,8 @@ struct NextCase {
     const char* chapterAfter;
     int reloadsAt;  ///< the level reloaded, -1 for none
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 
 const NextCase kNext[] = {
     {"opensTheNextLevel", "M", 7, {}, {{"M8", 0.0}}, "M", 8},

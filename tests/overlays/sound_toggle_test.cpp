@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "libs/databox.h"
@@ -20,6 +22,8 @@ struct ToggleCase {
     std::optional<int> level;
     const char* music;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 
 const ToggleCase kToggles[] = {
     {"popupInALevel", false, 7, "sounds/Background.mp3"},

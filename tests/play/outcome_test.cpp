@@ -85,23 +85,25 @@ TEST_F(PlayOutcome, TheGoalUnlocksWhatFollows) {
 
 TEST_F(PlayOutcome, TheGoalScoresOneSecondLaterAndShowsThePopup) {
     struct Case {
-        std::optional<int> best;
+        double best;
         int left;
         Layout layout;
         const char* timeLine;
         const char* bestLine;
-        int stored;
+        double stored;
     };
     const Case cases[] = {
         {0, 38, Layout::Award, "CURRENT TIME: 38", "BEST TIME: 38", 38},
         {0, 36, Layout::Completion, "CURRENT TIME: 36", "BEST TIME: 36", 36},
         {36, 30, Layout::Completion, "CURRENT TIME: 30", "BEST TIME: 36", 36},
         {0, 0, Layout::Failure, "", "", 0},  // the clock ran out first: still unlocked
+        // A record no play can make (edited by hand) is shown within the range of a whole number.
+        {1e308, 30, Layout::Completion, "CURRENT TIME: 30", "BEST TIME: 2147483647", 1e308},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " left");
         zub::databox().remove("M2");
-        zub::databox().set("M1", *c.best);
+        zub::databox().set("M1", c.best);
         auto& s = enterLevel("M", 1);
         settle();
         touchNode("goal");

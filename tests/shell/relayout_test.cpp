@@ -2,6 +2,7 @@
 // listeners and the root moved to the screen origin; overscan's frame and scene group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shapes.h"
@@ -230,6 +231,26 @@ TEST_F(OverscanTest, ZeroAndNegativeStepsDrawNoFrame) {
     EXPECT_DOUBLE_EQ(stage.xScale, 1.1);
     EXPECT_DOUBLE_EQ(stage.x, -32);
     EXPECT_DOUBLE_EQ(stage.y, -48);
+}
+
+TEST_F(OverscanTest, StepsThatLeaveNoSceneAreSaidAndTakenAsZero) {
+    for (double steps : {20.0, 1000.0, 1e308, double(INFINITY), double(NAN)}) {
+        SCOPED_TRACE(steps);
+        zub::overscan().compensate(2);
+        testing::internal::CaptureStderr();
+        zub::overscan().compensate(steps);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("overscan: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(zub::overscan().value, 0);
+        EXPECT_FALSE(zub::overscan().overlay);
+        EXPECT_DOUBLE_EQ(e().scenes().stage().xScale, 1);
+    }
+    testing::internal::CaptureStderr();
+    zub::overscan().compensate(19.5);  // a sliver of scene is still a scene
+    zub::overscan().compensate(-3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_DOUBLE_EQ(e().scenes().stage().xScale, 1.15);
 }
 
 TEST_F(OverscanTest, TheFrameFollowsTheVisibleAreaAtTheTimeOfTheCall) {
