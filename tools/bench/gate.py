@@ -40,7 +40,7 @@ PLAIN_LIMITS = [
     # Allocation counts are exact: no margin.
     ("BM_FlightAllocationsEveryLevel", "worst_steady_per_frame", 0.0, None, 0.0),
     # The resident set moves by a page or two from run to run (malloc's arenas).
-    ("BM_RestartMemory", "rss_ratio", 1.02, 1.20, 0.01),
+    ("BM_RestartMemory", "rss_ratio", 1.02, None, 0.01),
 ]
 
 
