@@ -122,10 +122,13 @@ void BM_BusiestFrame(benchmark::State& state) {
     run->engine().render(rec);
     const std::vector<SDL_Vertex> quads = oneToOne(rec.vertices, w, h);
     // The one texture is the frame's own picture: under every quad are the texels the
-    // frame shows there (opaque, like most of a sprite's pixels).
+    // frame shows there, opaque like most of a sprite's pixels.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     run->renderer().drawFrame(run->engine());
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    // Opaque whatever the target kept in its alpha channel.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] |= 0xff000000u;
     SDL_Texture* sheet = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
