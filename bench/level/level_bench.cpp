@@ -61,7 +61,7 @@ void BM_LevelLoad(benchmark::State& state) {
     }
     Section warm;
     for (auto _ : state) loadOnce(e, warm);
-    const Section parse = bareParse(e, 10);
+    const Section parse = bareParse(e, exact() ? 3 : 10);
     state.counters["first_ratio"] = first.perRun() / parse.perRun();
     state.counters["warm_ratio"] = warm.perRun() / parse.perRun();
     state.counters["first"] = first.perRun();
@@ -69,6 +69,6 @@ void BM_LevelLoad(benchmark::State& state) {
     state.counters["parse"] = parse.perRun();
     state.SetLabel(std::string(kLevel) + ", costs in " + costUnit());
 }
-BENCHMARK(BM_LevelLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->Iterations(exact() ? 3 : 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

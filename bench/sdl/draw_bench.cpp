@@ -122,10 +122,13 @@ void BM_BusiestFrame(benchmark::State& state) {
     run->engine().render(rec);
     const std::vector<SDL_Vertex> quads = oneToOne(rec.vertices, w, h);
     // The one texture is the frame's own picture: under every quad are the texels the
-    // frame shows there (opaque, like most of a sprite's pixels).
+    // frame shows there, opaque like most of a sprite's pixels.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     run->renderer().drawFrame(run->engine());
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    // Opaque whatever the target kept in its alpha channel.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] |= 0xff000000u;
     SDL_Texture* sheet = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
@@ -162,6 +165,11 @@ void BM_BusiestFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(rec.vertices.size() / 3);
     state.SetLabel(std::string("costs in ") + costUnit());
 }
-BENCHMARK(BM_BusiestFrame)->Args({640, 960})->Args({1280, 1920})->Iterations(20)->Unit(benchmark::kMillisecond);
+// Instruction counts are the same every time: a few frames do under callgrind.
+BENCHMARK(BM_BusiestFrame)
+    ->Args({640, 960})
+    ->Args({1280, 1920})
+    ->Iterations(bench_support::exact() ? 3 : 20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,6 +93,9 @@ private:
     /// scaled once to that size; false when the quad is not such a quad.
     bool drawScaledQuad(TextureId texture, SDL_Texture* source, int count);
     void dropScaled();
+    /// Fills the two triangles in scratch_ as one rectangle when they make an upright
+    /// rectangle of one colour; false otherwise.
+    bool fillUprightRect();
     TextureId adopt(SDL_Texture* t);
     void release(TextureId id);
     void dropImages();

@@ -9,6 +9,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libmpg123-dev libpugixml-dev libfontconfig-dev
   fonts-dejavu-core fonts-roboto
   libgtest-dev libgmock-dev libbenchmark-dev
+  valgrind
   python3
 )
 # Extra packages for the content pipelines and map checks (make art, make sounds).
