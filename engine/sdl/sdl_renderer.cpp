@@ -126,6 +126,11 @@ void SdlRenderer::drawFrame(Engine& e) {
     evictStaleText();
 }
 
+SDL_Texture* SdlRenderer::sdlTexture(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
 std::string SdlRenderer::loadedFile(const std::string& path) const {
     auto it = images_.find(path);
     return it == images_.end() ? std::string() : it->second.file;

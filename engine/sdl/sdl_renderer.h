@@ -49,6 +49,8 @@ public:
     void drawFrame(Engine& e);
     SDL_Renderer* sdl() const { return renderer_; }
     const Stats& stats() const { return stats_; }
+    /// The SDL texture of a texture id, or null (benchmarks draw from the same textures).
+    SDL_Texture* sdlTexture(TextureId id) const;
     /// The file an image path was loaded from (after the suffix rule); empty when absent.
     std::string loadedFile(const std::string& path) const;
 
