@@ -109,7 +109,7 @@ class Level:
                         Tileset(os.path.join(frames.PUBLISHED, animations.NAME + ".tsj"))],
                        properties=({"gravityX": gravity[0], "gravityY": gravity[1]} if gravity else None))
         if background:
-            self.map.image_layer("background", "../" + self.art.background, (0, BACKGROUND_TOP))
+            self._backdrop()
         self.scenery = self.map.layer("scenery")
         self.play = self.map.layer("play")
         self.monsters = self.map.layer("monsters")
@@ -492,11 +492,23 @@ class Level:
         if small:
             self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), small_art, *small, scale=1.2)
 
+    def _backdrop(self):
+        """The background layer: the chapter's picture in levels and the boss room; in a sky
+        room the chapter's sky room picture (chapters.py, the open sky), or its sky colours
+        where the chapter has no picture for it."""
+        if self.kind != "sky":
+            self.map.image_layer("background", "../" + self.art.background, (0, BACKGROUND_TOP))
+        elif self.art.sky_background:
+            self.map.image_layer("background", "../" + self.art.sky_background, (0, BACKGROUND_TOP))
+        else:
+            self.sky()
+
     def sky(self, far_clouds=((120, 140), (470, 260), (230, 420))):
-        """A sky room's own backdrop in place of the chapter's picture: the chapter's sky
-        (chapters.py), from its colour overhead down to its colour at the horizon, over the
-        whole height any screen shows, with the chapter's clouds far off and faint at
-        `far_clouds` (pictures; the drifting clouds are `clouds`)."""
+        """The chapter's own sky in place of the background picture: from the chapter's
+        colour overhead down to its colour at the horizon (chapters.py), over the whole
+        height any screen shows, with the chapter's clouds far off and faint at
+        `far_clouds` (pictures; the drifting clouds are `clouds`). A sky room draws it by
+        itself where its chapter has no sky room picture."""
         bands = Layer("background")
         top, bottom = self.art.sky
         n, y0, height = 48, BACKGROUND_TOP, 1386
