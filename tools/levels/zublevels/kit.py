@@ -30,7 +30,7 @@ touches 28.7 to 29.4 above a shape's top, still meets the rule.
 import math
 import os
 
-from . import animations, chapters, frames
+from . import animations, boss, chapters, frames
 from .tiled import Layer, Map, Obj, Tileset, write_json
 
 GROUND_OFFSET = -3   # body above the perch line: ground
@@ -104,9 +104,8 @@ class Level:
     def __init__(self, code, kind="level", jumps=0, gravity=None, background=True):
         self.code, self.kind, self.jumps = code, kind, jumps
         self.art = chapters.art(code)
-        self.map = Map([Tileset(os.path.join(frames.PUBLISHED, "MysticForest.tsj")),
-                        Tileset(os.path.join(frames.PUBLISHED, "MegaRing.tsj")),
-                        Tileset(os.path.join(frames.PUBLISHED, animations.NAME + ".tsj"))],
+        tilesets = ["MysticForest", "MegaRing", animations.NAME] + ([boss.NAME] if kind == "boss" else [])
+        self.map = Map([Tileset(os.path.join(frames.PUBLISHED, name + ".tsj")) for name in tilesets],
                        properties=({"gravityX": gravity[0], "gravityY": gravity[1]} if gravity else None))
         if background:
             self._backdrop()
@@ -132,9 +131,10 @@ class Level:
         return name
 
     def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None, **props):
-        fw, fh = frames.size(frame)
-        w = fw * scale if w is None else w
-        h = fh * scale if h is None else h
+        if w is None or h is None:
+            fw, fh = frames.size(frame)
+            w = fw * scale if w is None else w
+            h = fh * scale if h is None else h
         gid = self.map.frame_gid(frame, tileset)
         return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, **props))
 
@@ -366,6 +366,19 @@ class Level:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
         self._tile(self.monsters, self._name(seq.lower(), name), seq + "-1", x, y, scale=scale,
                    tileset=animations.NAME, **props)
+
+    def boss(self, x, y, radius, size=boss.SIZE, move=None, period=0, phase=0.0, name="boss"):
+        """The boss room's boss ("DEAD"), the Thorn King, centred on (x, y) and drawn `size`
+        units square from the boss tileset (boss.py), its loop playing; its body is a
+        circle of `radius` about the same centre. `move`, `period` and `phase` swing it as
+        they swing a monster."""
+        if self.kind != "boss":
+            raise ValueError(self.code + ": the boss lives in the boss room")
+        props = dict(body="kinematic" if move else "static", bodyShape="circle", radius=radius, tags="DEAD")
+        if move:
+            props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
+        self._tile(self.monsters, self._name("boss", name), boss.frame(1), x, y, w=size, h=size,
+                   tileset=boss.NAME, **props)
 
     def _danger(self, kind, x, y, scale, move, period, phase, name, facing):
         left, right, radius, (dx, dy) = DANGERS[kind]
