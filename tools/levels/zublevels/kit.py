@@ -39,6 +39,13 @@ BLUE_OFFSET = 2      # body below the perch line: blue platforms
 PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
 ZUB_RADIUS = 29
 STAGE_W, STAGE_H = 640, 960
+# The jump markers: a row at the top left, level with the clock and the pause button at the
+# top right (its plank from x 538) and far clear of them, five markers ending at x 157. The
+# sheet's "MFjumpDot" frame is 8 x 8; the markers draw it larger, from the sharper @2x and
+# @4x sheets on bigger screens, so they read at a glance.
+JUMP_SIZE = 22
+JUMP_ROW = (26, 40)  # the first marker's centre
+JUMP_STEP = 30
 # The forest's backdrop; every chapter's is in chapters.py.
 BACKGROUND = chapters.FOREST.background
 BACKGROUND_TOP = chapters.BACKGROUND_TOP
@@ -603,8 +610,10 @@ class Level:
         if self.kind in ("level", "boss"):
             if self.jumps < 1:
                 raise ValueError(self.code + ": a level needs jump markers")
+            x, y = JUMP_ROW
             for i in range(self.jumps):
-                self._tile(self.hud, "jump%d" % (i + 1), "MFjumpDot", 24 + 20 * i, 40, scale=1.75, tags="JUMP")
+                self._tile(self.hud, "jump%d" % (i + 1), "MFjumpDot", x + JUMP_STEP * i, y, w=JUMP_SIZE, h=JUMP_SIZE,
+                           tags="JUMP")
         if self.zub_at is None:
             raise ValueError(self.code + ": where does Zub start?")
         zx, zy = self.zub_at
