@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/persistent_files.h"
+
 namespace eng {
 
 bool isSafeRelativePath(const std::string& relative) {
@@ -79,6 +81,7 @@ bool Files::writeFileAtomic(const std::filesystem::path& path, const std::string
         ::fsync(dfd);
         ::close(dfd);
     }
+    commitPersistentFiles();
     return true;
 }
 

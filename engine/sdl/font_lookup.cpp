@@ -1,6 +1,8 @@
 #include "sdl/font_lookup.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 
@@ -17,6 +19,10 @@ bool readable(const std::string& file) {
 }
 
 std::string askFontconfig(const std::string& family, bool bold) {
+#ifdef __EMSCRIPTEN__
+    // A browser has no fontconfig: the page packs the DejaVu fonts at their Debian path.
+    return {};
+#else
     if (!FcInit()) return {};
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
@@ -41,6 +47,7 @@ std::string askFontconfig(const std::string& family, bool bold) {
     }
     FcPatternDestroy(pattern);
     return file;
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Font lookup: the font file behind a style's font name. "bold" is the system's bold sans
 // font and "regular" its plain sans font, both asked of fontconfig; any other name is
 // looked up as a font family. When fontconfig finds nothing readable, DejaVu Sans (Bold)
-// from the standard Debian font folder stands in.
+// from the standard Debian font folder stands in. The browser build has no fontconfig and
+// finds DejaVu Sans at the same path in the files packed with its page.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/engine.h"
+#include "sdl/browser_loop.h"
 #include "sdl/device_probe.h"
 #include "sdl/frame_pacer.h"
 #include "sdl/input_mapper.h"
@@ -186,6 +187,18 @@ private:
 
     void runWindow() {
         Engine& e = engine();
+        if (kBrowserBuild) {
+            runInBrowser({.pumpEvents = [this] { return pumpEvents(); },
+                          .step = [this] { return step(); },
+                          .present =
+                              [this] {
+                                  renderer_->drawFrame(engine());
+                                  target_->present();
+                              },
+                          .finished = [this] { writeReport(); },
+                          .report = [this] { return reportJson().dump(); }});
+            return;
+        }
         FramePacer pacer;
         const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -212,19 +225,23 @@ private:
         }
     }
 
+    nlohmann::json reportJson() const {
+        nlohmann::json extras = hooks_.reportExtras ? hooks_.reportExtras() : nlohmann::json::object();
+        return runReport(engine(), taken_, extras);
+    }
+
     void writeReport() {
         if (opts_.report.empty()) return;
-        nlohmann::json extras = hooks_.reportExtras ? hooks_.reportExtras() : nlohmann::json::object();
-        const nlohmann::json report = runReport(engine(), taken_, extras);
-        const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        const std::string text =
+            reportJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         if (!Files::writeFileAtomic(opts_.report, text)) {
             diag("run: cannot write the report " + opts_.report);
             status_ = kRunOutputFailed;
         }
     }
 
-    const RunOptions& opts_;
-    const RunHooks& hooks_;
+    const RunOptions opts_;
+    const RunHooks hooks_;
     std::optional<SdlSession> session_;  ///< first made, last ended
     ScreenshotSchedule shots_;
     std::vector<ScreenshotRecord> taken_;
@@ -240,6 +257,9 @@ private:
 
 int run(const RunOptions& options, const RunHooks& hooks) {
     g_requestedStatus = -1;
+    // In a browser the run goes on after this frame is abandoned (see browser_loop.h), so
+    // it lives on the heap there; the page ends it.
+    if (kBrowserBuild) return (new Run(options, hooks))->execute();
     Run r(options, hooks);
     const int status = r.execute();
     g_requestedStatus = -1;
