@@ -50,7 +50,7 @@ function(zub_web_page target out_dir)
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     "-sEXPORTED_FUNCTIONS=['_main','_eng_web_advance','_eng_web_frame','_eng_web_report','_eng_web_script_touches']"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','ccall']"
     # SDL2's JavaScript calls helpers of Emscripten's runtime (named in a file: a "$" does
     # not survive the build tool's command line).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${ZUB_WEB_PAGE_DIR}/runtime-helpers.txt"
