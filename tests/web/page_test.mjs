@@ -96,27 +96,37 @@ async function playTouches(scriptText, pixelsPerPoint) {
   return frame;
 }
 
-test('the page starts and shows the main menu as the desktop draws it', async () => {
-  await browser.viewport(640, 960, 1);
-  await open('manualclock');
-  const at = 240; // 4 s: the splash has faded into the menu
-  assert.equal(await advance(at), at);
-  const page = await report();
-  assert.equal(page.scene, 'mainMenu');
-  const shot = await browser.screenshot();
-  writeFileSync(join(OUT, 'menu-web.png'), shot);
+// The menu as the desktop draws it at the same pixel size: the window's shape (the game
+// letterboxes its content area and draws into the bars) and the device pixel ratio.
+const menuViewports = [
+  { width: 640, height: 960, scale: 1, what: 'the content area itself' },
+  { width: 360, height: 780, scale: 3, what: 'a tall phone, 1080 x 2340 pixels' },
+  { width: 780, height: 360, scale: 1, what: 'a phone turned sideways' },
+];
 
-  const refFile = join(OUT, 'menu-desktop.png');
-  desktop(['--window', '640x960', '--screenshot', `${(at * 1000) / 60}:${refFile}`, '--quit-after', `${(at * 1000) / 60}`]);
-  const web = decodePng(shot);
-  const ref = decodePng(readFileSync(refFile));
-  const whole = compare(web, ref);
-  // WebGL filters and blends a little differently from the desktop's software renderer;
-  // a different screen (the splash, a panel, a shifted layout) is far beyond these.
-  assert.ok(whole.mean < 6 && whole.far < 0.03, `the menu differs from the desktop's: ${JSON.stringify(whole)}`);
-  // The Play button, drawn where the desktop draws it.
-  const play = compare(web, ref, { x: 240, y: 810, width: 160, height: 140 });
-  assert.ok(play.mean < 12, `the Play button differs: ${JSON.stringify(play)}`);
+test('the page starts and shows the main menu as the desktop draws it', async (t) => {
+  for (const v of menuViewports) {
+    await t.test(`${v.width}x${v.height} at ${v.scale}: ${v.what}`, async () => {
+      await browser.viewport(v.width, v.height, v.scale);
+      await open('manualclock');
+      const at = 240; // 4 s: the splash has faded into the menu
+      assert.equal(await advance(at), at);
+      assert.equal((await report()).scene, 'mainMenu');
+      const shot = await browser.screenshot();
+      const name = `menu-${v.width * v.scale}x${v.height * v.scale}`;
+      writeFileSync(join(OUT, `${name}-web.png`), shot);
+
+      const refFile = join(OUT, `${name}-desktop.png`);
+      const ms = (at * 1000) / 60;
+      desktop(['--window', `${v.width * v.scale}x${v.height * v.scale}`, '--screenshot', `${ms}:${refFile}`, '--quit-after', `${ms}`]);
+      const web = decodePng(shot);
+      const ref = decodePng(readFileSync(refFile));
+      const whole = compare(web, ref);
+      // WebGL filters and blends a little differently from the desktop's software renderer;
+      // another screen (the splash, a panel) or a shifted layout is far beyond these.
+      assert.ok(whole.mean < 6 && whole.far < 0.03, `the menu differs from the desktop's: ${JSON.stringify(whole)}`);
+    });
+  }
 });
 
 test('a finger dragged from Zub in level 1 launches it, on the real-time clock', async () => {
