@@ -3,8 +3,8 @@
 //  - page load: from navigation to the first frame drawn, and to the first frame of the main
 //    menu (the splash shows for 1.5 s of game time and fades for 1.5 s by design);
 //  - frame cost in each level of chapter "M" while its stored solution plays, from frame 10
-//    on: the simulation alone (ms per step, many steps per call) in the browser and in the
-//    desktop's headless driver (which draws nothing); then the busiest level on the real
+//    on: the simulation alone (ms per step, many steps per call) in the browser, and for the
+//    three busiest in the desktop's headless driver (which draws nothing); then the busiest level on the real
 //    clock: the browser's frame intervals and the simulation steps it kept up with.
 //
 //   node bench/web/page_bench.mjs      (after make web and the desktop build)
@@ -87,26 +87,30 @@ try {
     const args = ['--headless', '--documents', docs, '--level', level, '--script', join(SOLUTIONS, file)];
     if (quitMs !== undefined) args.push('--quit-after', String(quitMs));
     const best = [];
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < 15; ++i) {
       const t = process.hrtime.bigint();
       execFileSync(DESKTOP, args, { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
       best.push(Number(process.hrtime.bigint() - t) / 1e6);
     }
-    return Math.min(...best);
+    best.sort((a, b) => a - b);
+    const fastest = best.slice(0, 7);
+    return fastest.reduce((a, b) => a + b, 0) / fastest.length;
   };
   const rows = [];
   for (const file of files) {
     const level = file.replace('.txt', '');
     const script = readFileSync(join(SOLUTIONS, file), 'utf8');
     const web = await play(level, script);
-    const desktopMs = (desktopRun(level, file) - desktopRun(level, file, (SKIP * 1000) / 60)) / (web.frames - SKIP);
-    rows.push({ level, frames: web.frames, web: web.stepMs, desktop: desktopMs });
+    rows.push({ level, file, frames: web.frames, web: web.stepMs });
   }
   rows.sort((a, b) => b.web - a.web);
+  for (const r of rows.slice(0, 3)) {
+    r.desktop = (desktopRun(r.level, r.file) - desktopRun(r.level, r.file, (SKIP * 1000) / 60)) / (r.frames - SKIP);
+  }
   console.log('ms per simulation step while each stored solution plays, busiest first (frames from 10 on)');
-  console.log('level frames | browser | desktop (headless, the difference of two runs: noisy)');
+  console.log('level frames | browser | desktop (the three busiest: headless runs to the end less runs to frame 10)');
   for (const r of rows) {
-    console.log(`${r.level.padEnd(5)} ${String(r.frames).padStart(6)} | ${r.web.toFixed(3).padStart(7)} | ${r.desktop.toFixed(3).padStart(7)}`);
+    console.log(`${r.level.padEnd(5)} ${String(r.frames).padStart(6)} | ${r.web.toFixed(3).padStart(7)} | ${r.desktop === undefined ? '' : r.desktop.toFixed(3).padStart(7)}`);
   }
   // The busiest level on the real clock: the browser's frame intervals (what the player
   // sees: stepping, drawing and the compositor) and the steps the game kept up with.

@@ -48,7 +48,7 @@ export class Browser {
     const args = [
       '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',
-      '--autoplay-policy=no-user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       `--user-data-dir=${profile}`, '--remote-debugging-pipe', 'about:blank',
     ];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

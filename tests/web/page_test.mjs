@@ -129,13 +129,15 @@ test('the page starts and shows the main menu as the desktop draws it', async (t
   }
 });
 
-test('a finger dragged from Zub in level 1 launches it, on the real-time clock', async () => {
+test('a finger dragged from Zub in level 1 launches it, on the real-time clock, and starts the sound', async () => {
   await browser.viewport(640, 960, 1);
   await open('manualclock');
   await storeSave(JSON.stringify({ ...SEEN, M1: 0 }));
   await open('--level=M1');
   await browser.waitFor('Module._eng_web_frame() >= 40');
   assert.equal((await report()).scene, 'game');
+  const audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+  assert.equal(await browser.eval(audio), 'suspended', 'the sound runs before the player touched the page');
   const before = decodePng(await browser.screenshot());
   // Zub rests on its first hill at (130, 730); this is the stored solution's fling.
   const steps = 6;
@@ -146,6 +148,7 @@ test('a finger dragged from Zub in level 1 launches it, on the real-time clock',
   }
   await browser.touch('touchEnd', []);
   const released = await browser.eval('Module._eng_web_frame()');
+  await browser.waitFor(`(${audio}) === 'running'`, 5000);
   await browser.waitFor(`Module._eng_web_frame() >= ${released + 30}`);
   const flying = decodePng(await browser.screenshot());
   const perch = compare(before, flying, { x: 100, y: 690, width: 60, height: 60 });

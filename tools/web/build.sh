@@ -9,6 +9,7 @@ JOBS="${JOBS:-$(nproc)}"
 # Emscripten's JavaScript tools need Debian's node modules (node-acorn), which a node
 # that did not come from Debian does not look for by itself.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+mkdir -p build
 prefix="$(JOBS="$JOBS" bash tools/web/build-libs.sh)"
 emcmake cmake -S . -B build/web-build -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
