@@ -10,7 +10,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game itself (and the libraries it links): no tests, benchmarks or tools.
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target zub -j $(JOBS)
 	./build/release/zub
 
 test: build

@@ -84,6 +84,12 @@ void Game::didShow(const eng::SceneParams&) {
     }
 }
 
+bool Game::isPanelOpen() const {
+    const Intro* i = intro.get();
+    const Help* h = help.get();
+    return PlayScene::isPanelOpen() || (i && i->isOpen()) || (h && h->isOpen());
+}
+
 void Game::didHide() {
     destroyTrail();
     if (zub) removeWeld();

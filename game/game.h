@@ -18,6 +18,7 @@ public:
     void willShow(const eng::SceneParams& params) override;
     void didShow(const eng::SceneParams& params) override;
     void didHide() override;
+    bool isPanelOpen() const override;
 
     eng::Ref<Intro> intro;
     eng::Ref<Help> help;

@@ -45,14 +45,23 @@ int main(int argc, char** argv) {
 
     eng::EngineConfig config;
     config.resourceRoot = zub::findAssets(executableDir(argv[0]));
+    if (const auto& level = options.startup.level) {
+        const std::string document = "levels/" + level->chapter + std::to_string(level->level) + ".json";
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(config.resourceRoot / document, missing)) {
+            eng::diag("zub: --level " + level->chapter + std::to_string(level->level) + ": there is no level " +
+                      document + " in " + config.resourceRoot.string());
+            return 2;
+        }
+    }
     config.documentsDir = zub::documentsFolder(options);
     // The autoplay plays as a new player, so it keeps its save in a folder of its own and
     // never touches the player's.
     std::optional<eng::TemporaryFolder> autoplayFolder;
     if (options.autoplay) config.documentsDir = autoplayFolder.emplace("zub-autoplay").path();
+    // A folder that cannot be made (or written) is reported by the store when it loads.
     std::error_code ec;
     std::filesystem::create_directories(config.documentsDir, ec);
-    if (ec) eng::diag("zub: cannot make the documents folder " + config.documentsDir.string() + ": " + ec.message());
 
     eng::Engine engine(config);
     // The audio player outlives the context that uses it; it opens its device once the
@@ -65,10 +74,11 @@ int main(int argc, char** argv) {
     for (const auto& s : zub::config::kImageSuffixes) run.imageSuffixes.push_back({s.suffix, s.minScale});
     const zub::StartupOptions startup = options.startup;
     eng::sdl::RunHooks hooks;
-    hooks.startup = [startup, &audio, autoplay = options.autoplay] {
+    hooks.startup = [startup, &audio, autoplay = options.autoplay, chapters = options.autoplayChapters] {
         audio.emplace(eng::audio::PlayerConfig{.openDevice = true});
         zub::startup(startup);
-        if (autoplay) zub::startAutoplay({.onFinished = [](int status) { eng::sdl::requestQuit(status); }});
+        if (autoplay)
+            zub::startAutoplay({.chapters = chapters, .onFinished = [](int status) { eng::sdl::requestQuit(status); }});
     };
     hooks.reportExtras = [] { return nlohmann::json{{"store", zub::databox().tableJson()}}; };
     return eng::sdl::run(run, hooks);

@@ -20,7 +20,9 @@ MyData::MyData() {
     s->setPosition(0, 0);
     s->isVisible = false;
     // The deck's close button hands the controller back the list of the panel beneath.
-    s->onClose = [] { controller().popVisualButtons(); };
+    s->onClose = [this] {
+        if (SlideView* deck = s.get()) controller().popVisualButtons(*deck);
+    };
 }
 
 MyData::~MyData() {
@@ -33,9 +35,16 @@ void MyData::showDeck() {
         const bool wasShown = deck->isVisible;
         deck->isVisible = true;
         deck->toFront();
-        if (!wasShown) controller().pushVisualButtons(deck->buttons());
+        if (!wasShown) controller().pushVisualButtons(deck->buttons(), *deck);
     }
 }
+
+bool MyData::isDeckShown() const {
+    const SlideView* deck = s.get();
+    return deck && deck->isOnScreen();
+}
+
+bool isHelpDeckShown() { return hasContext() && context().has<MyData>() && mydata().isDeckShown(); }
 
 MyData& mydata() { return shared<MyData>(); }
 

@@ -24,11 +24,14 @@ public:
 
     /// Shows the deck above everything else.
     void showDeck();
+    bool isDeckShown() const;
 
     /// The help deck.
     eng::Ref<SlideView> s;
 };
 
 MyData& mydata();
+/// True while the help deck is open (false when no deck has been made yet).
+bool isHelpDeckShown();
 
 }  // namespace zub

@@ -1,40 +1,44 @@
-// Drawing cost of a busy play screen with the software renderer (a level's background,
-// sheet sprites, a particle trail, the countdown and labels), next to a reference loop in
-// the same run that draws the same quads, at the same places and sizes, from one texture
-// in one call: the least SDL itself can do for that picture.
+// The busiest real frame of the shipped game, the end-level popup over a level (M13 won
+// by its stored solution), drawn by the software renderer at 640 x 960 and at 1280 x 1920,
+// against a reference in the same run: one SDL_RenderGeometry call drawing the same
+// triangles, at the same places (upright quads cut to whole pixels), 1:1 from one
+// texture (every vertex samples the texel under it), the least SDL itself can do for that
+// picture. "ratio" is the real frame over
+// the reference (goal: at most 1.5 at both sizes). Costs are CPU time, or instructions
+// under callgrind (support/sections.h).
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/engine.h"
-#include "core/image.h"
-#include "core/shapes.h"
-#include "particles/vent.h"
-#include "sdl/sdl_renderer.h"
-#include "sdl/video_target.h"
+#include "sdl/screenshot.h"
+#include <cstdlib>
+#include "support/sections.h"
+#include "support/shipped_run.h"
 
 namespace {
 
-/// Passes draws through to the real renderer and keeps the vertices (mapped to pixels).
+using namespace bench_support;
+
+/// Keeps the vertices of a frame (in pixels), drawing nothing.
 class Recorder : public eng::Renderer {
 public:
-    explicit Recorder(eng::sdl::SdlRenderer& real, const eng::Screen& s) : real_(real), screen_(s) {}
-    void setBlendMode(eng::BlendMode m) override { real_.setBlendMode(m); }
+    Recorder(eng::sdl::SdlRenderer& real, const eng::Screen& s) : real_(real), screen_(s) {}
+    void setBlendMode(eng::BlendMode) override {}
     eng::TextureId imageTexture(const std::string& p) override { return real_.imageTexture(p); }
     eng::TextTexture textTexture(const std::string& t, const eng::TextStyle& s) override { return real_.textTexture(t, s); }
-    void drawTriangles(eng::TextureId tex, const eng::Vertex* v, int n) override {
-        for (int i = 0; i < n; ++i) {
-            const eng::Vec2 p = screen_.contentToPixel(v[i].x, v[i].y);
-            vertices.push_back(SDL_Vertex{{float(p.x), float(p.y)}, {255, 255, 255, 255}, {v[i].u, v[i].v}});
-        }
-        real_.drawTriangles(tex, v, n);
+    void drawTriangles(eng::TextureId, const eng::Vertex* v, int n) override {
+        for (int i = 0; i + 2 < n; i += 3)
+            for (int k = i; k < i + 3; ++k) {
+                const eng::Vec2 p = screen_.contentToPixel(v[k].x, v[k].y);
+                vertices.push_back(SDL_Vertex{{float(p.x), float(p.y)}, {255, 255, 255, 255}, {0, 0}});
+            }
     }
-    void pushClip(const eng::Bounds& b) override { real_.pushClip(b); }
-    void popClip() override { real_.popClip(); }
+    void pushClip(const eng::Bounds&) override {}
+    void popClip() override {}
     std::vector<SDL_Vertex> vertices;
 
 private:
@@ -42,102 +46,122 @@ private:
     const eng::Screen& screen_;
 };
 
-/// The busy screen on an off-screen software target of `w` x `h` pixels.
-struct BusyScreen {
-    BusyScreen(int w, int h) {
-        eng::EngineConfig c;
-        c.resourceRoot = std::filesystem::path(ZUB_SOURCE_DIR) / "assets";
-        c.echoConsole = false;
-        c.pixelWidth = w;
-        c.pixelHeight = h;
-        engine = std::make_unique<eng::Engine>(c);
-        std::string error;
-        target = eng::sdl::VideoTarget::openOffscreen(w, h, error);
-        renderer = std::make_unique<eng::sdl::SdlRenderer>(
-            target->renderer(), std::vector<eng::sdl::ImageSuffix>{{"@2x", 1.5}, {"@4x", 2}});
-        build();
-    }
-
-    void build() {
-        eng::newImage(nullptr, "Backgrounds/MysticForest.png", 320, 480, 640, 1386);
-        const auto sheet = engine->files.readResource("Published/MysticForest.json");
-        const auto doc = nlohmann::json::parse(*sheet);
-        const double sw = doc["sheetContentWidth"], sh = doc["sheetContentHeight"];
-        int i = 0;
-        // About as many sprites as a crowded level: perches, orbs, monsters, decorations.
-        for (const auto& f : doc["frames"]) {
-            if (i >= 160) break;
-            const double fw = f["width"], fh = f["height"];
-            auto img = eng::newImage(nullptr, "Published/MysticForest.png", 40 + (i * 73) % 560, 40 + (i * 131) % 880,
-                                     fw, fh);
-            img->setSourceRect(f["x"], f["y"], fw, fh, sw, sh);
-            if (i % 8 == 0) img->rotation = i * 5.0;  // the spinning orbs
-            ++i;
+/// The same triangles sampling the texel under each vertex of a w x h texture. A quad
+/// that is an upright rectangle is cut to the screen first, so it samples exactly 1:1
+/// (SDL draws such a pair of triangles as a plain copy); other triangles keep their
+/// places, their texture coordinates held inside the texture. The order of drawing
+/// changes the picture, not its cost.
+std::vector<SDL_Vertex> oneToOne(const std::vector<SDL_Vertex>& in, int w, int h) {
+    // The quads go first, in pairs of triangles from the start, where SDL looks for them;
+    // the loose triangles follow.
+    std::vector<SDL_Vertex> out, loose;
+    const float fw = float(w), fh = float(h);
+    auto texel = [&](SDL_Vertex v) {
+        v.tex_coord = {std::clamp(v.position.x / fw, 0.f, 1.f), std::clamp(v.position.y / fh, 0.f, 1.f)};
+        return v;
+    };
+    for (std::size_t i = 0; i + 5 < in.size() || i + 2 < in.size();) {
+        bool upright = i + 5 < in.size();
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (std::size_t k = i; upright && k < i + 6; ++k) {
+            x0 = std::min(x0, in[k].position.x);
+            x1 = std::max(x1, in[k].position.x);
+            y0 = std::min(y0, in[k].position.y);
+            y1 = std::max(y1, in[k].position.y);
         }
-        auto trail = eng::particles::newVent(nullptr, eng::particles::flamePreset());
-        trail->setEmitPoint(320, 600);
-        trail->start();
-        // The countdown, the level name and the jump markers of the heads-up display.
-        eng::newText(nullptr, "42", 590, 40, {"bold", 48});
-        eng::newText(nullptr, "Mystic Forest 7", 320, 40, {"bold", 30});
-        for (int k = 0; k < 5; ++k) eng::newCircle(nullptr, 40 + k * 36, 40, 14)->fill = eng::Paint::solid(1, 1, 1, 0.8f);
-        auto bar = eng::newRect(nullptr, 320, 930, 600, 40);
-        bar->fill = eng::Paint::gradient({0, 0, 0, 0.6f}, {0, 0, 0, 0.2f});
-        bar->cornerRadius = 12;
-        // Let the trail fill up.
-        engine->advanceFrames(60);
-        renderer->drawFrame(*engine);
+        for (std::size_t k = i; upright && k < i + 6; ++k) {
+            const SDL_FPoint p = in[k].position;
+            upright = (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
+        }
+        if (!upright) {
+            for (std::size_t k = i; k < i + 3; ++k) loose.push_back(texel(in[k]));
+            i += 3;
+            continue;
+        }
+        // Whole pixels: SDL copies a quad of whole-pixel size texel for texel.
+        const float cx0 = std::round(std::max(x0, 0.f)), cx1 = std::round(std::min(x1, fw));
+        const float cy0 = std::round(std::max(y0, 0.f)), cy1 = std::round(std::min(y1, fh));
+        if (cx0 < cx1 && cy0 < cy1) {
+            // Upright and unflipped, in the order the engine draws quads.
+            const SDL_FPoint corner[4] = {{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}};
+            for (const int k : {0, 1, 2, 0, 2, 3}) {
+                SDL_Vertex v = in[i];
+                v.position = corner[k];
+                out.push_back(texel(v));
+            }
+        }
+        i += 6;
     }
-
-    std::unique_ptr<eng::Engine> engine;
-    std::unique_ptr<eng::sdl::VideoTarget> target;
-    std::unique_ptr<eng::sdl::SdlRenderer> renderer;
-};
-
-void BM_BusyScreen(benchmark::State& state) {
-    BusyScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto before = s.renderer->stats();
-    for (auto _ : state) {
-        s.renderer->drawFrame(*s.engine);
-        // Drawing is queued; reading one pixel makes SDL finish the frame.
-        Uint32 px = 0;
-        SDL_Rect r{0, 0, 1, 1};
-        SDL_RenderReadPixels(s.renderer->sdl(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-        benchmark::DoNotOptimize(px);
-    }
-    const auto after = s.renderer->stats();
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["triangles"] = static_cast<double>(after.triangles - before.triangles) / frames;
-    state.counters["drawCalls"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
-    state.counters["textRenders"] = static_cast<double>(after.textRenders - before.textRenders);
+    out.insert(out.end(), loose.begin(), loose.end());
+    return out;
 }
-BENCHMARK(BM_BusyScreen)->Args({640, 960})->Args({1280, 1920})->Unit(benchmark::kMicrosecond);
 
-void BM_ReferenceQuads(benchmark::State& state) {
-    BusyScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Recorder rec(*s.renderer, s.engine->screen);
-    s.engine->render(rec);
-    SDL_Renderer* r = s.renderer->sdl();
-    // The sheet in the variant the busy screen uses at this scale ("@4x" at scale 2).
-    const std::string file = s.renderer->loadedFile("Published/MysticForest.png");
-    SDL_Surface* sheetSurface = IMG_Load((s.engine->files.resourceRoot / file).c_str());
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(sheetSurface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(sheetSurface);
-    SDL_Texture* sheet = SDL_CreateTextureFromSurface(r, argb);
-    SDL_FreeSurface(argb);
+/// Plays M13's stored solution to its end, where the end-level popup shows.
+std::unique_ptr<ShippedRun> popupOverLevel(int w, int h) {
+    auto run = std::make_unique<ShippedRun>(storedSolution("M13"), w, h);
+    while (run->step()) {
+    }
+    run->draw();  // pictures and text are loaded by the first drawing, not measured
+    return run;
+}
+
+void finish(SDL_Renderer* r) {
+    // Drawing is queued; reading one pixel makes SDL finish the frame.
+    Uint32 px = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    benchmark::DoNotOptimize(px);
+}
+
+void BM_BusiestFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto run = popupOverLevel(w, h);
+    SDL_Renderer* r = run->renderer().sdl();
+
+    Recorder rec(run->renderer(), run->engine().screen);
+    run->engine().render(rec);
+    const std::vector<SDL_Vertex> quads = oneToOne(rec.vertices, w, h);
+    // The one texture is the frame's own picture: under every quad are the texels the
+    // frame shows there (opaque, like most of a sprite's pixels).
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    run->renderer().drawFrame(run->engine());
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    SDL_Texture* sheet = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
     SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+
+    if (SDL_RenderGeometry(r, sheet, quads.data(), static_cast<int>(quads.size()), nullptr, 0) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    Section real, reference;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderGeometry(r, sheet, rec.vertices.data(), static_cast<int>(rec.vertices.size()), nullptr, 0);
-        Uint32 px = 0;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-        benchmark::DoNotOptimize(px);
+        measure(real, [&] {
+            run->renderer().drawFrame(run->engine());
+            finish(r);
+        });
+        measure(reference, [&] {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderGeometry(r, sheet, quads.data(), static_cast<int>(quads.size()), nullptr, 0);
+            finish(r);
+        });
+    }
+    if (const char* dir = std::getenv("ZUB_BENCH_PICTURES")) {
+        // The last reference picture, then the real one, for a look.
+        std::string error;
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        eng::sdl::saveScreenshot(r, std::string(dir) + "/reference-" + size + ".png", error);
+        run->renderer().drawFrame(run->engine());
+        eng::sdl::saveScreenshot(r, std::string(dir) + "/frame-" + size + ".png", error);
     }
     SDL_DestroyTexture(sheet);
+    state.counters["ratio"] = real.cost / reference.cost;
+    state.counters["frame"] = real.perRun();
+    state.counters["reference"] = reference.perRun();
     state.counters["triangles"] = static_cast<double>(rec.vertices.size() / 3);
+    state.SetLabel(std::string("costs in ") + costUnit());
 }
-BENCHMARK(BM_ReferenceQuads)->Args({640, 960})->Args({1280, 1920})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestFrame)->Args({640, 960})->Args({1280, 1920})->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -29,5 +30,9 @@ private:
 void print(const std::string& line);
 /// Prints a diagnostic line (standard error).
 void diag(const std::string& line);
+
+/// `text` with control characters and bytes outside well-formed UTF-8 written as \xNN
+/// (and "\" as "\\"), so that it can go to a terminal as it is.
+std::string printableBytes(std::string_view text);
 
 }  // namespace eng

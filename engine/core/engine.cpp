@@ -42,6 +42,10 @@ Engine::Engine(EngineConfig config) {
     stage->name = "scenes";
     root_->insert(stage);
     scenes_ = std::make_unique<SceneManager>(*stage);
+    // The two removal lists swap at every flush: both start with room for the few objects
+    // a frame of play removes, so a removal during play does not allocate.
+    graveyard_.reserve(64);
+    releasing_.reserve(64);
 }
 
 Engine::~Engine() {

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <vector>
 
 #include "core/persistent_files.h"
 
@@ -43,12 +45,52 @@ bool Files::resourceExists(const std::string& relative) const {
     return p && std::filesystem::is_regular_file(*p, ec);
 }
 
+Files::FileContent Files::readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileContent out;
+    // Non-blocking, so that opening a FIFO does not wait for a writer; checked after the
+    // open, on what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing : ReadProblem::Unreadable;
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.problem = ReadProblem::NotAFile;
+        return out;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        out.problem = ReadProblem::TooLarge;
+        return out;
+    }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            out.problem = ReadProblem::Unreadable;
+            return out;
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {  // it grew while being read
+            ::close(fd);
+            out.problem = ReadProblem::TooLarge;
+            return out;
+        }
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out.data = std::move(data);
+    return out;
+}
+
 std::optional<std::string> Files::readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readRegularFile(path, std::numeric_limits<std::size_t>::max()).data;
 }
 
 bool Files::writeFileAtomic(const std::filesystem::path& path, const std::string& data) {
@@ -73,7 +115,9 @@ bool Files::writeFileAtomic(const std::filesystem::path& path, const std::string
     if (::close(fd) != 0) ok = false;
     if (ok) ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int why = errno;
         ::unlink(tmpl.c_str());
+        errno = why;
         return false;
     }
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -83,6 +127,23 @@ bool Files::writeFileAtomic(const std::filesystem::path& path, const std::string
     }
     commitPersistentFiles();
     return true;
+}
+
+int Files::removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = "." + path.filename().string() + ".";
+    constexpr std::size_t kUniquePart = 6;  // mkstemp's XXXXXX
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kUniquePart || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code kind;
+        if (it->is_regular_file(kind)) stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& p : stale) removed += std::filesystem::remove(p, ec) ? 1 : 0;
+    return removed;
 }
 
 std::filesystem::path Files::defaultDocumentsDir(const std::string& appName) {

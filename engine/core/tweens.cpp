@@ -85,7 +85,10 @@ void Tweens::update(double nowMs) {
         const std::uint32_t gen = s.generation;
         if (!s.started) {
             s.started = true;
-            s.from = Start{o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha, o->width(), o->height()};
+            // The size is read only when the tween changes it: measuring a group's size
+            // walks its children and may lay out text.
+            const double w = s.def.to.width ? o->width() : 0.0, h = s.def.to.height ? o->height() : 0.0;
+            s.from = Start{o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha, w, h};
             if (s.def.onStart) {
                 auto fn = s.def.onStart;
                 fn();

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/image.h"
 #include "core/shapes.h"
+#include "level/document_limits.h"
 #include "level/document_paths.h"
 #include "level/mover.h"
 #include "level/node_body.h"
@@ -48,11 +49,10 @@ LoadResult Builder::run() {
         const auto data = engine().files.readResource(path_);
         if (!data) problem("", "missing file");
         nlohmann::json map;
-        try {
-            map = nlohmann::json::parse(*data);
-        } catch (const nlohmann::json::parse_error& e) {
-            problem("", std::string("malformed JSON (") + e.what() + ")");
-        }
+        std::string error;
+        if (auto decoded = parseJsonText(*data, kDocumentText, error)) map = std::move(*decoded);
+        else problem("", "malformed JSON (" + error + ")");
+        if (auto limit = checkDocumentLimits(map)) problem("", *limit);
         if (!map.is_object() || map.value("type", std::string("map")) != "map") problem("", "not a Tiled JSON map");
         parsed = true;
         if (map.value("orientation", std::string("orthogonal")) != "orthogonal")
@@ -212,10 +212,12 @@ nlohmann::json Builder::withTemplate(const nlohmann::json& o, const std::string&
         return o;
     }
     nlohmann::json tj;
-    try {
-        tj = nlohmann::json::parse(*data);
-    } catch (const nlohmann::json::parse_error& e) {
-        problem(name, "malformed template " + *path + " (" + e.what() + ")");
+    std::string error;
+    if (auto decoded = parseJsonText(*data, kDocumentText, error)) tj = std::move(*decoded);
+    if (error.empty())
+        if (auto limit = checkDocumentLimits(tj)) error = *limit;
+    if (!error.empty()) {
+        problem(name, "malformed template " + *path + " (" + error + ")");
         return o;
     }
     if (!tj.is_object() || tj.value("type", std::string()) != "template" || !tj.contains("object")) {

@@ -8,7 +8,10 @@
 
 namespace eng::level {
 
-std::string Problem::line() const { return file + ": " + (node.empty() ? "" : node + ": ") + message; }
+std::string Problem::line() const {
+    // Names and messages may quote the document's own bytes: they are printed safely.
+    return printableBytes(file + ": " + (node.empty() ? "" : node + ": ") + message);
+}
 
 std::string LoadResult::error() const { return problems.empty() ? std::string() : problems.front().line(); }
 

@@ -38,7 +38,7 @@ struct Problem {
     std::string file;     ///< resource-relative path of the document
     std::string node;     ///< the object's (or layer's) name, "" for the document itself
     std::string message;
-    /// "file: node: message" (or "file: message").
+    /// "file: node: message" (or "file: message"), with unprintable bytes as \xNN.
     std::string line() const;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/engine.h"
+#include "level/document_limits.h"
 #include "level/document_paths.h"
 #include "level/sheet.h"
 
@@ -111,8 +112,16 @@ std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string&
         error = "cannot read tileset " + path;
         return nullptr;
     }
+    std::string limitError;
+    std::optional<nlohmann::json> decoded = parseJsonText(*data, kDocumentText, limitError);
+    if (decoded)
+        if (auto limit = checkDocumentLimits(*decoded)) limitError = *limit;
+    if (!decoded || !limitError.empty()) {
+        error = "malformed tileset " + path + " (" + limitError + ")";
+        return nullptr;
+    }
     try {
-        const auto j = nlohmann::json::parse(*data);
+        const nlohmann::json& j = *decoded;
         if (!j.is_object() || j.value("type", std::string()) != "tileset") {
             error = "tileset " + path + " is not a Tiled JSON tileset";
             return nullptr;

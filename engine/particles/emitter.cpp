@@ -1,7 +1,10 @@
 #include "particles/emitter.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/console.h"
@@ -38,11 +41,20 @@ void vec(const pugi::xml_node& root, const char* name, double& x, double& y) {
     }
 }
 
+/// `v` held within [lo, hi]; `fallback` when it is not a number.
+double bounded(double v, double lo, double hi, double fallback) {
+    if (std::isnan(v)) return fallback;
+    return std::clamp(v, lo, hi);
+}
+
 Color color(const pugi::xml_node& root, const char* name, Color fallback) {
     auto f = field(root, {name});
     if (!f) return fallback;
-    return Color{f.attribute("red").as_float(fallback.r), f.attribute("green").as_float(fallback.g),
-                 f.attribute("blue").as_float(fallback.b), f.attribute("alpha").as_float(fallback.a)};
+    auto channel = [&](const char* a, float fb) {
+        return static_cast<float>(bounded(f.attribute(a).as_double(fb), 0, 1, fb));
+    };
+    return Color{channel("red", fallback.r), channel("green", fallback.g), channel("blue", fallback.b),
+                 channel("alpha", fallback.a)};
 }
 
 double vary(Random& r, double value, double variance) { return value + variance * (r.unit() * 2 - 1); }
@@ -62,43 +74,59 @@ std::optional<EmitterDesc> parsePex(const std::string& xml, const std::string& t
         diag("particles: not a particle emitter description (no particleEmitterConfig)");
         return std::nullopt;
     }
+    // Every value is held to a range an emitter can use: a lifespan of 1e-320 s made the
+    // emission loop run for ever, 2 000 000 000 particles grew without bound, and values
+    // beyond int were cast to int. A value that is not a number takes the default.
     EmitterDesc d;
-    d.emitterType = static_cast<int>(num(root, {"emitterType"}, 0));
+    constexpr double kLength = 1e5;  // positions, sizes, speeds and accelerations, in units (/s, /s²)
+    constexpr double kTurns = 1e6;   // angles and spins, in degrees (/s)
+    constexpr double kSeconds = 3600;
+    auto in = [&](std::initializer_list<const char*> names, double fallback, double lo, double hi) {
+        return bounded(num(root, names, fallback), lo, hi, fallback);
+    };
+    d.emitterType = in({"emitterType"}, 0, 0, 1) >= 0.5 ? 1 : 0;
     vec(root, "sourcePositionVariance", d.varianceX, d.varianceY);
-    d.speed = num(root, {"speed"}, d.speed);
-    d.speedVariance = num(root, {"speedVariance"}, 0);
-    d.life = num(root, {"particleLifeSpan", "particleLifespan"}, d.life);
-    d.lifeVariance = num(root, {"particleLifespanVariance", "particleLifeSpanVariance"}, 0);
-    d.angle = num(root, {"angle"}, d.angle);
-    d.angleVariance = num(root, {"angleVariance"}, 0);
+    d.varianceX = bounded(d.varianceX, -kLength, kLength, 0);
+    d.varianceY = bounded(d.varianceY, -kLength, kLength, 0);
+    d.speed = in({"speed"}, d.speed, -kLength, kLength);
+    d.speedVariance = in({"speedVariance"}, 0, -kLength, kLength);
+    // A lifespan of 0 or less emits nothing; a positive one lasts at least a hundredth of a second.
+    d.life = in({"particleLifeSpan", "particleLifespan"}, d.life, -1, kSeconds);
+    if (d.life > 0) d.life = std::max(d.life, kMinLifeSeconds);
+    d.lifeVariance = in({"particleLifespanVariance", "particleLifeSpanVariance"}, 0, -kSeconds, kSeconds);
+    d.angle = in({"angle"}, d.angle, -kTurns, kTurns);
+    d.angleVariance = in({"angleVariance"}, 0, -kTurns, kTurns);
     vec(root, "gravity", d.gravityX, d.gravityY);
-    d.radialAccel = num(root, {"radialAcceleration"}, 0);
-    d.radialAccelVariance = num(root, {"radialAccelVariance", "radialAccelerationVariance"}, 0);
-    d.tangentialAccel = num(root, {"tangentialAcceleration"}, 0);
-    d.tangentialAccelVariance = num(root, {"tangentialAccelVariance", "tangentialAccelerationVariance"}, 0);
+    d.gravityX = bounded(d.gravityX, -kLength, kLength, 0);
+    d.gravityY = bounded(d.gravityY, -kLength, kLength, 0);
+    d.radialAccel = in({"radialAcceleration"}, 0, -kLength, kLength);
+    d.radialAccelVariance = in({"radialAccelVariance", "radialAccelerationVariance"}, 0, -kLength, kLength);
+    d.tangentialAccel = in({"tangentialAcceleration"}, 0, -kLength, kLength);
+    d.tangentialAccelVariance = in({"tangentialAccelVariance", "tangentialAccelerationVariance"}, 0, -kLength, kLength);
     d.startColor = color(root, "startColor", d.startColor);
     d.startColorVariance = color(root, "startColorVariance", d.startColorVariance);
     d.finishColor = color(root, "finishColor", d.finishColor);
     d.finishColorVariance = color(root, "finishColorVariance", d.finishColorVariance);
-    d.maxParticles = static_cast<int>(num(root, {"maxParticles"}, d.maxParticles));
-    d.startSize = num(root, {"startParticleSize"}, d.startSize);
-    d.startSizeVariance = num(root, {"startParticleSizeVariance"}, 0);
-    d.finishSize = num(root, {"finishParticleSize"}, d.finishSize);
-    d.finishSizeVariance = num(root, {"finishParticleSizeVariance", "FinishParticleSizeVariance"}, 0);
-    d.duration = num(root, {"duration"}, -1);
-    const int src = static_cast<int>(num(root, {"blendFuncSource"}, 770));
-    const int dst = static_cast<int>(num(root, {"blendFuncDestination"}, 771));
+    d.maxParticles = static_cast<int>(in({"maxParticles"}, d.maxParticles, 0, kMaxParticles));
+    d.startSize = in({"startParticleSize"}, d.startSize, 0, kLength);
+    d.startSizeVariance = in({"startParticleSizeVariance"}, 0, -kLength, kLength);
+    d.finishSize = in({"finishParticleSize"}, d.finishSize, 0, kLength);
+    d.finishSizeVariance = in({"finishParticleSizeVariance", "FinishParticleSizeVariance"}, 0, -kLength, kLength);
+    d.duration = in({"duration"}, -1, -1, kSeconds);
+    if (d.duration < 0) d.duration = -1;  // any negative duration is "for ever"
+    const int src = static_cast<int>(in({"blendFuncSource"}, 770, 0, 1e6));
+    const int dst = static_cast<int>(in({"blendFuncDestination"}, 771, 0, 1e6));
     d.additive = dst == 1 && (src == 770 || src == 1);
-    d.maxRadius = num(root, {"maxRadius"}, 0);
-    d.maxRadiusVariance = num(root, {"maxRadiusVariance"}, 0);
-    d.minRadius = num(root, {"minRadius"}, 0);
-    d.minRadiusVariance = num(root, {"minRadiusVariance"}, 0);
-    d.rotatePerSecond = num(root, {"rotatePerSecond"}, 0);
-    d.rotatePerSecondVariance = num(root, {"rotatePerSecondVariance"}, 0);
-    d.rotationStart = num(root, {"rotationStart"}, 0);
-    d.rotationStartVariance = num(root, {"rotationStartVariance"}, 0);
-    d.rotationEnd = num(root, {"rotationEnd"}, 0);
-    d.rotationEndVariance = num(root, {"rotationEndVariance"}, 0);
+    d.maxRadius = in({"maxRadius"}, 0, -kLength, kLength);
+    d.maxRadiusVariance = in({"maxRadiusVariance"}, 0, -kLength, kLength);
+    d.minRadius = in({"minRadius"}, 0, -kLength, kLength);
+    d.minRadiusVariance = in({"minRadiusVariance"}, 0, -kLength, kLength);
+    d.rotatePerSecond = in({"rotatePerSecond"}, 0, -kTurns, kTurns);
+    d.rotatePerSecondVariance = in({"rotatePerSecondVariance"}, 0, -kTurns, kTurns);
+    d.rotationStart = in({"rotationStart"}, 0, -kTurns, kTurns);
+    d.rotationStartVariance = in({"rotationStartVariance"}, 0, -kTurns, kTurns);
+    d.rotationEnd = in({"rotationEnd"}, 0, -kTurns, kTurns);
+    d.rotationEndVariance = in({"rotationEndVariance"}, 0, -kTurns, kTurns);
     if (!texturePath.empty()) {
         d.texture = texturePath;
     } else if (auto t = field(root, {"texture"})) {
@@ -121,6 +149,8 @@ std::optional<EmitterDesc> loadPex(const std::string& path, const std::string& t
 Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     texture = desc.texture;
     blend = desc.additive ? BlendMode::Additive : BlendMode::Normal;
+    // The pool is made once at its size (within reason), so emitting does not allocate.
+    particles_.reserve(static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096)));
 }
 
 void Emitter::start() {

@@ -20,6 +20,11 @@
 
 namespace eng::particles {
 
+/// What an emitter file may ask for at most: values beyond are held at these bounds (and
+/// every other number within a range of its own, see parsePex).
+inline constexpr int kMaxParticles = 5000;
+inline constexpr double kMinLifeSeconds = 0.01;
+
 struct EmitterDesc {
     int emitterType = 0;
     double varianceX = 0, varianceY = 0;
@@ -42,7 +47,8 @@ struct EmitterDesc {
     std::string texture;  ///< resource path of the particle image
 };
 
-/// Parses a .pex document; `texturePath` replaces the texture it names when given.
+/// Parses a .pex document; `texturePath` replaces the texture it names when given. Each
+/// value is held to a range an emitter can use; one that is not a number takes its default.
 /// Returns nothing (with a line on standard error) for a document that cannot be read.
 std::optional<EmitterDesc> parsePex(const std::string& xml, const std::string& texturePath = "");
 /// Loads a .pex file under the resource root.

@@ -31,10 +31,19 @@ void ParticleField::onRemoved() {
 }
 
 void ParticleField::integrate(double dtMs, double gx, double gy, double sx, double sy) {
+    // Updated in place, and a term that is zero for a particle is skipped: adding a zero
+    // or multiplying by one leaves the value exactly as it was, so the result is the same
+    // as the full formulas give. The trail's particles have no radial or tangential
+    // acceleration, rotation, size change or colour change apart from their fade.
     const double dt = dtMs / 1000.0;
+    const double dvx = gx * dt, dvy = gy * dt;
+    const bool scales = sx != 1 || sy != 1;
+    const float f = static_cast<float>(dtMs);
+    const std::size_t n = particles_.size();
+    Particle* all = particles_.data();
     std::size_t keep = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle p = particles_[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        Particle& p = all[i];
         p.ageMs += dtMs;
         if (p.ageMs >= p.lifeMs) continue;
         if (p.radius != 0 || p.radiusDelta != 0 || p.angleDelta != 0) {
@@ -44,30 +53,46 @@ void ParticleField::integrate(double dtMs, double gx, double gy, double sx, doub
             p.x = p.originX - std::cos(a) * p.radius;
             p.y = p.originY - std::sin(a) * p.radius;
         } else {
-            // Gravity emitters: radial and tangential acceleration relative to the origin.
-            double rx = p.x - p.originX, ry = p.y - p.originY;
-            const double len = std::hypot(rx, ry);
-            if (len > 1e-9) {
-                rx /= len;
-                ry /= len;
+            if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+                // Gravity emitters: radial and tangential acceleration relative to the origin.
+                double rx = p.x - p.originX, ry = p.y - p.originY;
+                const double len = std::hypot(rx, ry);
+                if (len > 1e-9) {
+                    rx /= len;
+                    ry /= len;
+                } else {
+                    rx = ry = 0;
+                }
+                const double ax = gx + rx * p.radialAccel - ry * p.tangentialAccel;
+                const double ay = gy + ry * p.radialAccel + rx * p.tangentialAccel;
+                p.vx += ax * dt;
+                p.vy += ay * dt;
             } else {
-                rx = ry = 0;
+                p.vx += dvx;
+                p.vy += dvy;
             }
-            const double ax = gx + rx * p.radialAccel - ry * p.tangentialAccel;
-            const double ay = gy + ry * p.radialAccel + rx * p.tangentialAccel;
-            p.vx += ax * dt;
-            p.vy += ay * dt;
             p.x += p.vx * dt;
             p.y += p.vy * dt;
         }
-        p.size = std::max(0.0, p.size + p.sizeDelta * dtMs);
-        p.xScale *= sx;
-        p.yScale *= sy;
-        p.rotation += p.rotationDelta * dtMs;
-        const float f = static_cast<float>(dtMs);
-        p.color = Color{std::clamp(p.color.r + p.colorDelta.r * f, 0.f, 1.f), std::clamp(p.color.g + p.colorDelta.g * f, 0.f, 1.f),
-                        std::clamp(p.color.b + p.colorDelta.b * f, 0.f, 1.f), std::clamp(p.color.a + p.colorDelta.a * f, 0.f, 1.f)};
-        particles_[keep++] = p;
+        if (p.sizeDelta != 0) {
+            p.size = std::max(0.0, p.size + p.sizeDelta * dtMs);
+        } else if (p.size < 0) {
+            p.size = 0;
+        }
+        if (scales) {
+            p.xScale *= sx;
+            p.yScale *= sy;
+        }
+        if (p.rotationDelta != 0) p.rotation += p.rotationDelta * dtMs;
+        const Color& d = p.colorDelta;
+        if (d.r != 0 || d.g != 0 || d.b != 0) {
+            p.color.r = std::clamp(p.color.r + d.r * f, 0.f, 1.f);
+            p.color.g = std::clamp(p.color.g + d.g * f, 0.f, 1.f);
+            p.color.b = std::clamp(p.color.b + d.b * f, 0.f, 1.f);
+        }
+        if (d.a != 0) p.color.a = std::clamp(p.color.a + d.a * f, 0.f, 1.f);
+        if (keep != i) all[keep] = p;
+        ++keep;
     }
     particles_.resize(keep);
 }

@@ -1,8 +1,16 @@
 #include "particles/vent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::particles {
+
+namespace {
+/// Particle colours stay within 0..1 (the field clamps only the channels that change).
+Color clamped(const Color& c) {
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
+}
+}  // namespace
 
 VentDef flamePreset() {
     VentDef d;
@@ -24,6 +32,8 @@ VentDef flamePreset() {
 Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
+    // The pool is made at its full size once, so emitting never allocates in a frame.
+    particles_.reserve(def.maxParticles);
 }
 
 void Vent::advance(double dtMs) {
@@ -43,7 +53,7 @@ void Vent::advance(double dtMs) {
             p.lifeMs = def.lifeMs;
             p.size = def.sizeMin + (def.sizeMax - def.sizeMin) * rng().unit();
             const std::size_t pick = def.colors.empty() ? 0 : static_cast<std::size_t>(rng().unit() * def.colors.size());
-            p.color = def.colors.empty() ? Color{1, 1, 1, 1} : def.colors[std::min(pick, def.colors.size() - 1)];
+            p.color = clamped(def.colors.empty() ? Color{1, 1, 1, 1} : def.colors[std::min(pick, def.colors.size() - 1)]);
             if (def.colorChangeTo && def.colorChangeMs > 0) {
                 const Color& t = *def.colorChangeTo;
                 const float k = static_cast<float>(1.0 / def.colorChangeMs);
@@ -58,7 +68,7 @@ void Vent::advance(double dtMs) {
     // Stop the colour change where it was aimed, and fade at the end of each life.
     for (Particle& p : particles_) {
         if (def.colorChangeTo && p.ageMs >= def.colorChangeMs) {
-            p.color = Color{def.colorChangeTo->r, def.colorChangeTo->g, def.colorChangeTo->b, p.color.a};
+            p.color = clamped(Color{def.colorChangeTo->r, def.colorChangeTo->g, def.colorChangeTo->b, p.color.a});
             p.colorDelta = Color{0, 0, 0, p.colorDelta.a};
         }
         const double left = p.lifeMs - p.ageMs;

@@ -17,6 +17,7 @@ constexpr double kDegrees = 180.0 / kPi;
 
 WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) {
     world->SetContactListener(this);
+    deferred.reserve(16);
 }
 
 WorldState::~WorldState() {
@@ -32,7 +33,7 @@ long WorldState::findBody(const DisplayObject& obj) const {
     return static_cast<long>(it->second);
 }
 
-bool WorldState::defer(std::function<void()> fn) {
+bool WorldState::defer(InlineFunction fn) {
     if (!locked) return false;
     deferred.push_back(std::move(fn));
     return true;
@@ -42,7 +43,9 @@ std::uint32_t WorldState::createBody(DisplayObject& obj, const BodyDef& def) {
     const long old = findBody(obj);
     if (old >= 0) destroyBody(static_cast<std::uint32_t>(old));
     const std::uint32_t i = bodies.acquire();
+    while (slotList.size() < bodies.size()) slotList.push_back(&bodies[static_cast<std::uint32_t>(slotList.size())]);
     BodySlot& s = bodies[i];
+    if (def.type != BodyType::Static) movingDirty = true;
     s.object = obj.ref();
     s.objectPtr = &obj;
     s.type = def.type;
@@ -190,16 +193,27 @@ void WorldState::pullFromObject(BodySlot& s) {
     remember(s, *obj);
 }
 
+void WorldState::rebuildMoving() {
+    movingDirty = false;
+    movingSlots.clear();
+    for (std::uint32_t i = 0; i < slotList.size(); ++i)
+        if (slotList[i]->active && slotList[i]->type != BodyType::Static) movingSlots.push_back(i);
+}
+
 void WorldState::prepareStep(float dt) {
-    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
-        BodySlot& s = bodies[i];
+    // Every body is looked at (code may move any object, a perch as well as Zub), but
+    // only the few reads that tell whether anything changed: the object's life, its pose
+    // against the one last written, and the pulse.
+    const std::size_t n = slotList.size();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        BodySlot& s = *slotList[i];
         if (!s.active || !s.body) continue;
         DisplayObject* obj = liveObject(s);
         if (!obj) {
             destroyBody(i);
             continue;
         }
-        pullFromObject(s);
+        if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) pullFromObject(s);
         if (s.pulse.x != 0 || s.pulse.y != 0 || s.pulseAngular != 0) {
             s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
             s.body->ApplyTorque(s.pulseAngular / dt, true);
@@ -210,8 +224,10 @@ void WorldState::prepareStep(float dt) {
 }
 
 void WorldState::followBodies() {
-    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
-        BodySlot& s = bodies[i];
+    // Static bodies never move by themselves: only the moving ones are visited.
+    if (movingDirty) rebuildMoving();
+    for (const std::uint32_t i : movingSlots) {
+        BodySlot& s = *slotList[i];
         if (!s.active || !s.body || s.type == BodyType::Static) continue;
         DisplayObject* obj = liveObject(s);
         if (!obj) {
@@ -312,8 +328,8 @@ void WorldState::dispatch(std::uint32_t self, std::uint32_t other, Contact& cont
         if (!takesPart(&bodies[self]) || !takesPart(&bodies[other])) break;
         PreCollisionEvent e{bodies[self].object, bodies[other].object, handle(self), handle(other), contact, point.x,
                             point.y};
-        PreCollisionListener fn = list[k].fn;
-        fn(e);
+        const std::shared_ptr<const PreCollisionListener> fn = list[k].fn;
+        (*fn)(e);
     }
     --dispatching;
 }
@@ -432,7 +448,7 @@ ListenerId World::addPreCollisionListener(DisplayObject& obj, PreCollisionListen
     e.id = s.nextListener++;
     e.object = obj.ref();
     e.objectPtr = &obj;
-    e.fn = std::move(fn);
+    e.fn = std::make_shared<const PreCollisionListener>(std::move(fn));
     const ListenerId id = e.id;
     auto& list = s.listeners[&obj];
     // A listener left by an earlier object at the same address is dropped here.
@@ -467,6 +483,8 @@ std::size_t World::bodyCount() const {
         if (state_->bodies[i].active && !state_->bodies[i].dying) ++n;
     return n;
 }
+
+const b2World& World::box2d() const { return *state_->world; }
 
 std::size_t World::jointCount() const {
     std::size_t n = 0;

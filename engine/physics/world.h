@@ -32,6 +32,8 @@
 #include "physics/body_def.h"
 #include "physics/contact.h"
 
+class b2World;
+
 namespace eng::physics {
 
 class World {
@@ -87,6 +89,8 @@ public:
     void removePreCollisionListeners(const DisplayObject& obj);
 
     std::size_t bodyCount() const;
+    /// The Box2D world inside (benchmarks compare it with a bare copy of itself).
+    const b2World& box2d() const;
     std::size_t jointCount() const;
 
 private:

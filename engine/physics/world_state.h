@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/inline_function.h"
 #include "core/slot_pool.h"
 #include "physics/world.h"
 
@@ -59,7 +60,8 @@ struct ListenerEntry {
     ListenerId id = 0;
     Ref<DisplayObject> object;
     const DisplayObject* objectPtr = nullptr;
-    PreCollisionListener fn;
+    /// Shared so a dispatch can hold the callback while it runs without copying it.
+    std::shared_ptr<const PreCollisionListener> fn;
     bool alive = true;
 };
 
@@ -81,6 +83,13 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     bool locked = false;
 
     SlotPool<BodySlot> bodies;
+    /// Every body slot by index, for the per-step walks (the pool's slots never move).
+    std::vector<BodySlot*> slotList;
+    /// The slots of moving (dynamic and kinematic) bodies, in index order; a slot stays
+    /// listed after its body goes and is skipped then, and leaves at the next rebuild.
+    std::vector<std::uint32_t> movingSlots;
+    bool movingDirty = false;
+    void rebuildMoving();
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
     SlotPool<JointSlot> joints;
     /// Pre-collision listeners by the object they belong to.
@@ -97,7 +106,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     }
     ListenerId nextListener = 1;
     int dispatching = 0;
-    std::vector<std::function<void()>> deferred;
+    std::vector<InlineFunction> deferred;
 
     // Handles.
     BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
@@ -116,7 +125,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     Vec2 toUnits(const b2Vec2& v) const { return {double(v.x) * scale, double(v.y) * scale}; }
 
     /// Queues `fn` when a step is running; otherwise runs it now. True when queued.
-    bool defer(std::function<void()> fn);
+    bool defer(InlineFunction fn);
 
     std::uint32_t createBody(DisplayObject& obj, const BodyDef& def);
     void materialize(std::uint32_t index, const BodyDef& def);

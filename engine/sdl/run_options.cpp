@@ -53,7 +53,7 @@ bool consumeOption(const std::vector<std::string>& args, std::size_t& i, RunOpti
     std::string value;
     if (hasInline) {
         value = inlineValue;
-    } else if (next < args.size()) {
+    } else if (next < args.size() && args[next].rfind("--", 0) != 0) {
         value = args[next++];
     } else {
         i = next;

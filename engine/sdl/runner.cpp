@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -39,9 +40,24 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         // A controller plugged in while the window is in the background still counts.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Without a desktop SDL falls back to its off-screen driver and the game would run
+        // unseen until killed. A window needs a real screen: a desktop session, else the
+        // console's own (KMSDRM), unless the user picked a driver.
+        const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+        const bool desktop = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        if (!headless && !driverChosen && !desktop)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "KMSDRM", SDL_HINT_OVERRIDE);
         flags_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (headless ? 0u : Uint32(SDL_INIT_GAMECONTROLLER));
         if (SDL_InitSubSystem(flags_) != 0) {
-            error = std::string("cannot start SDL: ") + SDL_GetError();
+            error = !headless && !driverChosen && !desktop ? noDisplay()
+                                                           : std::string("cannot start SDL: ") + SDL_GetError();
+            flags_ = 0;
+            return;
+        }
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!headless && !driverChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+            error = noDisplay();
+            SDL_QuitSubSystem(flags_);
             flags_ = 0;
             return;
         }
@@ -56,6 +72,10 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     bool ok() const { return flags_ != 0; }
     std::string error;
+
+    static std::string noDisplay() {
+        return "no display to open a window on; --headless runs without one (see docs/headless.md)";
+    }
 
 private:
     Uint32 flags_ = 0;
@@ -124,7 +144,7 @@ private:
         }
         std::string error;
         script_ = parseScript(*text, error);
-        if (!script_) diag("run: " + opts_.script + ": " + error);
+        if (!script_) diag("run: " + opts_.script + ": " + printableBytes(error));
         return script_.has_value();
     }
 

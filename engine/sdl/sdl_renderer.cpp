@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "core/engine.h"
@@ -26,6 +27,8 @@ double currentScale() { return hasEngine() ? engine().screen.scale() : 1.0; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::vector<ImageSuffix> suffixes)
     : renderer_(renderer), suffixes_(std::move(suffixes)) {
+    SDL_RendererInfo info;
+    roundVertices_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     g_measuring = this;
     setTextMeasurer(&measureWithActiveRenderer);
 }
@@ -35,6 +38,7 @@ SdlRenderer::~SdlRenderer() {
         g_measuring = nullptr;
         setTextMeasurer(nullptr);
     }
+    dropScaled();
     for (auto& [id, slot] : textures_) SDL_DestroyTexture(slot.texture);
 }
 
@@ -63,11 +67,32 @@ void SdlRenderer::release(TextureId id) {
 }
 
 void SdlRenderer::dropImages() {
+    dropScaled();
     for (auto& [path, entry] : images_) release(entry.id);
     images_.clear();
 }
 
+void SdlRenderer::dropScaled() {
+    for (auto& [key, entry] : scaled_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    scaled_.clear();
+}
+
+std::size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::size_t h = std::hash<TextureId>()(k.source);
+    for (const int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
 void SdlRenderer::evictStaleText() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastFrame > kTextKeepFrames) {
             release(it->second.picture.texture);
@@ -201,12 +226,85 @@ void SdlRenderer::drawTriangles(TextureId texture, const Vertex* vertices, int c
         const Vertex& v = vertices[i];
         SDL_Vertex& o = scratch_[static_cast<std::size_t>(i)];
         o.position = SDL_FPoint{(v.x - originX_) * s, (v.y - originY_) * s};
+        if (roundVertices_) o.position = SDL_FPoint{std::round(o.position.x), std::round(o.position.y)};
         o.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
         o.tex_coord = SDL_FPoint{v.u, v.v};
     }
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), count, nullptr, 0);
+    if (!(tex && roundVertices_ && count == 6 && drawScaledQuad(texture, tex, count)))
+        SDL_RenderGeometry(renderer_, tex, scratch_.data(), count, nullptr, 0);
     ++stats_.drawCalls;
     stats_.triangles += count / 3;
+}
+
+bool SdlRenderer::drawScaledQuad(TextureId texture, SDL_Texture* source, int) {
+    // The engine's quads come as corners 0 1 2, 0 2 3 (top left, top right, bottom right,
+    // bottom left); only an upright, unflipped one of a single colour is taken.
+    const SDL_Vertex* v = scratch_.data();
+    const SDL_FPoint a = v[0].position, c = v[2].position;
+    auto same = [](SDL_FPoint p, float x, float y) { return p.x == x && p.y == y; };
+    if (!same(v[3].position, a.x, a.y) || !same(v[4].position, c.x, c.y) || !same(v[1].position, c.x, a.y) ||
+        !same(v[5].position, a.x, c.y) || !(a.x < c.x && a.y < c.y))
+        return false;
+    const SDL_FPoint ta = v[0].tex_coord, tc = v[2].tex_coord;
+    if (!same(v[1].tex_coord, tc.x, ta.y) || !same(v[5].tex_coord, ta.x, tc.y) || !same(v[3].tex_coord, ta.x, ta.y) ||
+        !same(v[4].tex_coord, tc.x, tc.y) || !(ta.x < tc.x && ta.y < tc.y))
+        return false;
+    for (int i = 1; i < 6; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &tw, &th) != 0) return false;
+    ScaledKey key;
+    key.source = texture;
+    key.sx = static_cast<int>(std::lround(ta.x * float(tw)));
+    key.sy = static_cast<int>(std::lround(ta.y * float(th)));
+    key.sw = static_cast<int>(std::lround(tc.x * float(tw))) - key.sx;
+    key.sh = static_cast<int>(std::lround(tc.y * float(th))) - key.sy;
+    key.dw = static_cast<int>(c.x - a.x);
+    key.dh = static_cast<int>(c.y - a.y);
+    if (key.sw <= 0 || key.sh <= 0 || (key.sw == key.dw && key.sh == key.dh)) return false;
+    if (key.dw > 4096 || key.dh > 4096) return false;
+    auto [it, added] = scaled_.try_emplace(key);
+    ScaledEntry& entry = it->second;
+    const bool drawnLastFrame = !added && entry.lastFrame == frame_ - 1;
+    entry.lastFrame = frame_;
+    if (!entry.texture) {
+        // A size seen once (a tween passing through) is drawn directly; a size that stays
+        // is scaled once, the way SDL would scale it in the frame.
+        if (!drawnLastFrame) return false;
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.dw, key.dh);
+        if (!entry.texture) return false;
+        ++stats_.scaledCopies;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip;
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source, &mode);
+        Uint8 r = 255, g = 255, b = 255, al = 255;
+        SDL_GetTextureColorMod(source, &r, &g, &b);
+        SDL_GetTextureAlphaMod(source, &al);
+        SDL_SetRenderTarget(renderer_, entry.texture);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        const SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
+        SDL_RenderCopy(renderer_, source, &from, nullptr);
+        SDL_SetTextureBlendMode(source, mode);
+        SDL_SetTextureColorMod(source, r, g, b);
+        SDL_SetTextureAlphaMod(source, al);
+        SDL_SetRenderTarget(renderer_, target);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureBlendMode(entry.texture, sdlBlend());
+    SDL_Vertex q[6];
+    for (int i = 0; i < 6; ++i) q[i] = v[i];
+    q[0].tex_coord = q[3].tex_coord = SDL_FPoint{0, 0};
+    q[1].tex_coord = SDL_FPoint{1, 0};
+    q[2].tex_coord = q[4].tex_coord = SDL_FPoint{1, 1};
+    q[5].tex_coord = SDL_FPoint{0, 1};
+    SDL_RenderGeometry(renderer_, entry.texture, q, 6, nullptr, 0);
+    return true;
 }
 
 void SdlRenderer::pushClip(const Bounds& content) {

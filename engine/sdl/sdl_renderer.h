@@ -4,7 +4,9 @@
 // part of the picture and show whatever the game draws there (black otherwise).
 //
 // Images are loaded once through SDL_image, choosing the "@2x"/"@4x" variant for the
-// display's content scale; text is rendered once per string, style and pixel scale, and a
+// display's content scale; on the software renderer, a picture drawn upright at a size
+// other than its own (a sprite's Tiled size, an "@4x" frame at scale 2) is scaled once
+// into a copy of that size and then copied pixel for pixel, frame after frame; text is rendered once per string, style and pixel scale, and a
 // text picture that has not been drawn for a while is released. While it lives, the
 // renderer measures text for the whole engine with the same fonts it draws with.
 #pragma once
@@ -35,6 +37,7 @@ public:
         std::int64_t drawCalls = 0, triangles = 0;
         std::int64_t textRenders = 0;   ///< strings rasterised (cache misses)
         std::int64_t imageLoads = 0;    ///< picture files decoded
+        std::int64_t scaledCopies = 0;  ///< pictures scaled once to the size they are drawn at
     };
 
     SdlRenderer(SDL_Renderer* renderer, std::vector<ImageSuffix> suffixes);
@@ -72,6 +75,24 @@ private:
         TextTexture picture;
         std::int64_t lastFrame = 0;
     };
+    /// A region of a texture scaled once to the size it is drawn at (software renderer).
+    struct ScaledKey {
+        TextureId source = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0;  ///< the region, in texels
+        int dw = 0, dh = 0;                  ///< the size drawn, in pixels
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledEntry {
+        SDL_Texture* texture = nullptr;  ///< made the second frame the region is drawn so
+        std::int64_t lastFrame = 0;
+    };
+    /// Draws an upright quad of a texture region at a size other than its own from a copy
+    /// scaled once to that size; false when the quad is not such a quad.
+    bool drawScaledQuad(TextureId texture, SDL_Texture* source, int count);
+    void dropScaled();
     TextureId adopt(SDL_Texture* t);
     void release(TextureId id);
     void dropImages();
@@ -80,6 +101,10 @@ private:
     static std::string textKey(const std::string& text, const TextStyle& style, int px);
 
     SDL_Renderer* renderer_;
+    /// SDL's software renderer cuts vertex positions down to whole pixels, which moves an
+    /// edge at 47.999 to 47 and leaves row 47 undrawn. Rounding them first gives the
+    /// accelerated renderers' rule (a pixel is drawn when its centre is inside).
+    bool roundVertices_ = false;
     std::vector<ImageSuffix> suffixes_;
     TextRaster raster_;
     double scale_ = 1;
@@ -92,6 +117,7 @@ private:
     std::unordered_map<std::string, ImageEntry> images_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<std::string, TextMetrics> measures_;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> scratch_;
     Stats stats_;

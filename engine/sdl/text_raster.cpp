@@ -34,6 +34,11 @@ int lineWidth(TTF_Font* f, const std::string& line) {
 TextRaster::TextRaster() {
     ready_ = TTF_Init() == 0;
     if (!ready_) diag(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+    // Finding a font starts fontconfig, which reads its whole configuration and cache (tens
+    // of milliseconds): done here, at start-up, for the two fonts every screen uses, and
+    // not on the first text some frame measures.
+    if (ready_)
+        for (const char* name : {"bold", "regular"}) fileFor(name);
 }
 
 TextRaster::~TextRaster() {
@@ -45,19 +50,24 @@ int TextRaster::pixelSize(const TextStyle& style, double scale) {
     return std::max(1, static_cast<int>(std::lround(style.size * scale)));
 }
 
+const std::string& TextRaster::fileFor(const std::string& fontName) {
+    auto it = files_.find(fontName);
+    if (it == files_.end()) {
+        const std::string file = fontFileFor(fontName);
+        if (file.empty()) diag("text: no font file for \"" + fontName + "\"");
+        it = files_.emplace(fontName, file).first;
+    }
+    return it->second;
+}
+
 TTF_Font* TextRaster::font(const TextStyle& style, int px) {
     if (!ready_) return nullptr;
-    auto fileIt = files_.find(style.font);
-    if (fileIt == files_.end()) {
-        const std::string file = fontFileFor(style.font);
-        if (file.empty()) diag("text: no font file for \"" + style.font + "\"");
-        fileIt = files_.emplace(style.font, file).first;
-    }
-    if (fileIt->second.empty()) return nullptr;
-    const auto key = std::make_pair(fileIt->second, px);
+    const std::string& file = fileFor(style.font);
+    if (file.empty()) return nullptr;
+    const auto key = std::make_pair(file, px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fileIt->second.c_str(), px);
-    if (!f) diag("text: cannot open " + fileIt->second + ": " + TTF_GetError());
+    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    if (!f) diag("text: cannot open " + file + ": " + TTF_GetError());
     fonts_[key] = f;  // a failure is remembered too, so it is reported once
     return f;
 }

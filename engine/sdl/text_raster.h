@@ -32,6 +32,8 @@ public:
 
 private:
     TTF_Font* font(const TextStyle& style, int px);
+    /// The font file of a font name, looked up once (empty when there is none).
+    const std::string& fileFor(const std::string& fontName);
     struct Layout {
         int width = 0, height = 0, lineSkip = 0;
     };

@@ -9,7 +9,10 @@
 #include "classes/title_screen.h"
 #include "core/console.h"
 #include "core/engine.h"
+#include "levelselect.h"
+#include "libs/award_times.h"
 #include "libs/databox.h"
+#include "menu.h"
 #include "play/play_scene.h"
 #include "sdl/input_script.h"
 
@@ -25,6 +28,8 @@ constexpr double kThinkMs = 300;
 constexpr double kPopupSettleMs = 1500;
 /// A level that has shown no popup after this long has gone wrong.
 constexpr double kLevelPatienceMs = 120000;
+/// From the popup's Menu to the bonus level's start (the chapter select's check waits 2 s).
+constexpr double kRouteMs = 30000;
 
 /// The stored solution of one level: its touches, times from the start of its own run.
 struct Solution {
@@ -32,10 +37,15 @@ struct Solution {
     std::vector<double> times;
 };
 
-std::optional<Solution> loadSolution(const std::string& chapter, int level, std::string& error) {
-    // Level 24 is finished in the boss room, its second half.
+/// The stored solution a level is played with; level 24 is finished in the boss room,
+/// its second half.
+std::string solutionPath(const std::string& chapter, int level) {
     const std::string code = chapter + std::to_string(level) + (level == 24 ? "-2" : "");
-    const std::string path = "solutions/" + chapter + "/" + code + ".txt";
+    return "solutions/" + chapter + "/" + code + ".txt";
+}
+
+std::optional<Solution> loadSolution(const std::string& chapter, int level, std::string& error) {
+    const std::string path = solutionPath(chapter, level);
     const auto text = eng::engine().files.readResource(path);
     if (!text) {
         error = "no stored solution " + path;
@@ -60,24 +70,58 @@ std::optional<Solution> loadSolution(const std::string& chapter, int level, std:
 /// (the intro and the help panels hold the world still while Zub already stands).
 bool zubRests(PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
 
+/// The number of levels of a chapter.
+int levelCount(const std::string& chapter) { return static_cast<int>(awardTimesFor(chapter).size()); }
+
+/// The first thing missing to play these chapters (a level document or a stored
+/// solution), as a line for standard error; "" when nothing is.
+std::string missingPiece(const std::vector<std::string>& chapters) {
+    const eng::Files& files = eng::engine().files;
+    for (const std::string& chapter : chapters) {
+        for (int level = 1; level <= levelCount(chapter); ++level) {
+            const std::string code = chapter + std::to_string(level);
+            for (const std::string& path : {"levels/" + code + ".json", solutionPath(chapter, level)})
+                if (!files.readResource(path)) return "chapter " + chapter + " cannot be played: " + path + " is missing";
+        }
+    }
+    return {};
+}
+
 class Autoplay {
 public:
     explicit Autoplay(AutoplayOptions options) : options_(std::move(options)) {
         listener_ = eng::engine().enterFrame.add([this] { frame(); });
+        if (options_.chapters.empty()) missing_ = "no chapter to play";
+        else missing_ = missingPiece(options_.chapters);
     }
 
     const std::vector<AutoplayLevel>& levels() const { return levels_; }
     bool finished() const { return finished_; }
 
 private:
+    /// The way to the bonus level after the last chapter before it.
+    enum class Route { None, ToLevelSelect, ToChapterSelect, TappingComingSoon };
+
+    const std::string& chapter() const { return options_.chapters[chapterIndex_]; }
+
     void frame() {
         if (finished_) return;
         eng::Engine& e = eng::engine();
         const double now = e.clock.nowMs();
+        if (!missing_.empty()) {
+            fail(missing_);
+            return;
+        }
         postDue(now);
-        eng::Scene* scene = e.scenes().currentScene();
-        if (auto* menu = dynamic_cast<TitleScreen*>(scene); menu && e.scenes().currentSceneName() == "mainMenu") {
-            if (!pressedPlay_ && !e.scenes().isTransitioning()) {
+        eng::SceneManager& scenes = e.scenes();
+        eng::Scene* scene = scenes.currentScene();
+        const std::string name = scenes.currentSceneName();
+        if (now - progressMs_ > kLevelPatienceMs) {
+            fail("nothing has happened for two minutes (in the scene \"" + name + "\")");
+            return;
+        }
+        if (auto* menu = dynamic_cast<TitleScreen*>(scene); menu && name == "mainMenu") {
+            if (!pressedPlay_ && !scenes.isTransitioning()) {
                 const auto buttons = menu->buttons();
                 if (!buttons.empty() && buttons[0]) {
                     tap(*buttons[0], now);
@@ -86,9 +130,20 @@ private:
             }
             return;
         }
+        if (route_ != Route::None) {
+            followRoute(scene, name, now);
+            if (route_ != Route::None) return;
+        }
+        if (name == "levelselect") {
+            // The game sends the player here when a level's document cannot be played.
+            fail("back at the level select instead of playing " + nextCode() + " (see the line above)");
+            return;
+        }
         auto* play = dynamic_cast<PlayScene*>(scene);
         if (!play || !play->isPlayable()) return;
-        if (e.scenes().currentSceneName() == "game" && play->levelId != level_) startLevel(*play, now);
+        if (name == "game" && (play->levelId != level_ || play->chapter != playing_)) {
+            if (!startLevel(*play, now)) return;
+        }
         if (!solution_) return;
         if (std::isnan(offset_) && zubRests(*play)) offset_ = now - (solution_->times.front() - kThinkMs);
         if (play->endLevelPopup && play->endLevelPopup->layout() != EndLevelPopup::Layout::None) {
@@ -98,15 +153,27 @@ private:
         if (now - levelStartMs_ > kLevelPatienceMs) finishLevel(false, "no end after two minutes");
     }
 
-    void startLevel(PlayScene& play, double now) {
+    /// The code of the level the autoplay expects next.
+    std::string nextCode() const {
+        if (playing_ != chapter() || level_ >= levelCount(chapter())) return chapter() + "1";
+        return chapter() + std::to_string(level_ + 1);
+    }
+
+    bool startLevel(PlayScene& play, double now) {
+        if (play.chapter != chapter()) {
+            fail("chapter " + play.chapter + " began instead of chapter " + chapter());
+            return false;
+        }
+        playing_ = play.chapter;
         level_ = play.levelId;
-        levelStartMs_ = now;
+        levelStartMs_ = progressMs_ = now;
         offset_ = NAN;
         next_ = 0;
         popupSinceMs_ = NAN;
         std::string error;
-        solution_ = loadSolution(options_.chapter, level_, error);
+        solution_ = loadSolution(playing_, level_, error);
         if (!solution_) finishLevel(false, error);
+        return static_cast<bool>(solution_);
     }
 
     /// Posts the solution's touches that are due, so that the engine handles each at the
@@ -126,30 +193,85 @@ private:
         if (now - popupSinceMs_ < kPopupSettleMs) return;
         const auto layout = play.endLevelPopup->layout();
         const bool won = layout == EndLevelPopup::Layout::Award || layout == EndLevelPopup::Layout::Completion;
-        const std::string code = options_.chapter + std::to_string(level_);
+        const std::string code = playing_ + std::to_string(level_);
         levels_.push_back({code, won, layout == EndLevelPopup::Layout::Award, databox().getNumber(code),
                            won ? std::string() : "lost"});
         eng::diag("autoplay: " + code + (won ? " won with " + std::to_string(static_cast<int>(levels_.back().record)) +
                                                    " s left" + (levels_.back().award ? ", award" : "")
                                              : std::string(" lost")));
         solution_.reset();
-        if (!won || level_ >= options_.lastLevel) {
-            finish(won ? 0 : 1);
+        progressMs_ = now;
+        if (!won) {
+            finish(1);
             return;
+        }
+        if (level_ >= levelCount(playing_)) {
+            if (++chapterIndex_ >= options_.chapters.size()) {
+                finish(0);
+                return;
+            }
+            if (chapter() == "F") {
+                // The bonus level opens from the chapter select only.
+                route_ = Route::ToLevelSelect;
+                routeStartMs_ = now;
+                if (play.endLevelPopup->menu && play.endLevelPopup->menu->isOnScreen()) tap(*play.endLevelPopup->menu, now);
+                else fail("the popup of " + code + " shows no Menu");
+                return;
+            }
         }
         const auto& next = play.endLevelPopup->next;
         if (!next || !next->isOnScreen()) {
-            finishLevel(false, "the popup shows no Next");
+            finishLevel(false, "the popup shows no Next to " + nextCode());
             return;
         }
         tap(*next, now);
     }
 
+    /// From the popup's Menu to the bonus level: the level select's back button, then six
+    /// taps on the chapter select's coming-soon button (its check opens "F1" 2 s later).
+    void followRoute(eng::Scene* scene, const std::string& name, double now) {
+        if (now - routeStartMs_ > kRouteMs) {
+            fail("the chapter select did not open F1");
+            return;
+        }
+        if (eng::engine().scenes().isTransitioning()) return;
+        if (auto* select = dynamic_cast<LevelSelect*>(scene); select && name == "levelselect") {
+            if (route_ == Route::ToLevelSelect) {
+                const auto buttons = select->buttons();
+                if (buttons.empty() || !buttons.back()) return fail("the level select has no back button");
+                tap(*buttons.back(), now);
+                route_ = Route::ToChapterSelect;
+            }
+            return;
+        }
+        if (auto* chapters = dynamic_cast<ChapterSelect*>(scene); chapters && name == "menu") {
+            if (route_ == Route::ToChapterSelect) {
+                route_ = Route::TappingComingSoon;
+                comingSoonTaps_ = 0;
+            }
+            const auto& buttons = chapters->buttons();
+            if (route_ == Route::TappingComingSoon && comingSoonTaps_ < ChapterSelect::kTapsNeeded &&
+                pending_.empty() && buttons.size() > 3 && buttons[3]) {
+                tap(*buttons[3], now);
+                ++comingSoonTaps_;
+            }
+            return;
+        }
+        if (name == "game" && dynamic_cast<PlayScene*>(scene)) route_ = Route::None;
+    }
+
     void finishLevel(bool won, const std::string& note) {
-        levels_.push_back({options_.chapter + std::to_string(level_), won, false, 0, note});
+        levels_.push_back({playing_ + std::to_string(level_), won, false, 0, note});
         eng::diag("autoplay: " + levels_.back().code + ": " + note);
         solution_.reset();
         finish(won ? 0 : 1);
+    }
+
+    /// Ends the autoplay for a reason that is no level's fault.
+    void fail(const std::string& why) {
+        eng::diag("autoplay: " + why);
+        levels_.push_back({nextCode(), false, false, 0, why});
+        finish(1);
     }
 
     /// A tap on the middle of an on-screen object: down now, up one frame later.
@@ -172,14 +294,21 @@ private:
 
     AutoplayOptions options_;
     eng::ListenerId listener_{};
+    std::string missing_;  ///< what stops the autoplay before it starts
     bool pressedPlay_ = false;
     bool finished_ = false;
+    std::size_t chapterIndex_ = 0;
+    std::string playing_;  ///< the chapter of the level being played
     int level_ = 0;
     double levelStartMs_ = 0;
+    double progressMs_ = 0;  ///< the last level begun or ended
     std::optional<Solution> solution_;
     double offset_ = NAN;  ///< this run's time minus the solution's, once Zub first rests
     std::size_t next_ = 0;
     double popupSinceMs_ = NAN;
+    Route route_ = Route::None;
+    double routeStartMs_ = 0;
+    int comingSoonTaps_ = 0;
     std::deque<std::pair<double, eng::TouchEvent>> pending_;  ///< taps on buttons
     std::vector<AutoplayLevel> levels_;
 };
@@ -190,6 +319,12 @@ std::unique_ptr<Autoplay>& current() {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> autoplayChapters(const std::string& value) {
+    if (value == "all") return std::vector<std::string>{"M", "C", "S", "F"};
+    if (value == "M" || value == "C" || value == "S" || value == "F") return std::vector<std::string>{value};
+    return std::nullopt;
+}
 
 void startAutoplay(AutoplayOptions options) { current() = std::make_unique<Autoplay>(std::move(options)); }
 

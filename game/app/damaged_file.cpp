@@ -4,16 +4,21 @@
 
 #include "core/console.h"
 #include "core/files.h"
+#include "core/json_text.h"
 
 namespace zub {
 
 JsonFileRead readJsonObjectFile(const std::filesystem::path& file) {
     JsonFileRead result;
-    const std::optional<std::string> text = eng::Files::readFile(file);
-    if (!text) return result;
+    const eng::Files::FileContent content = eng::Files::readRegularFile(file, kMaxGameFileBytes);
+    if (content.problem == eng::Files::ReadProblem::Missing) return result;
+    // Whatever else stands there (a folder, a FIFO, a device, a huge or unreadable file)
+    // is not a save: it is damaged, and kept aside rather than written over.
     result.exists = true;
-    nlohmann::json decoded = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (decoded.is_object()) result.object = std::move(decoded);
+    if (!content.data) return result;
+    std::string error;
+    std::optional<nlohmann::json> decoded = eng::parseJsonText(*content.data, {kMaxGameFileBytes, kMaxGameFileDepth}, error);
+    if (decoded && decoded->is_object()) result.object = std::move(*decoded);
     return result;
 }
 

@@ -11,7 +11,14 @@
 
 namespace zub {
 
-/// What reading a JSON-object file found.
+/// The largest save (or cloud stand-in) that is read: a real one holds about a hundred
+/// short entries, a few kilobytes.
+constexpr std::size_t kMaxGameFileBytes = 1u << 20;
+/// How deep its values may nest; the game writes none nested at all.
+constexpr int kMaxGameFileDepth = 32;
+
+/// What reading a JSON-object file found. A file that is too large, too deeply nested,
+/// not a regular file or not readable exists but holds no object (it is damaged).
 struct JsonFileRead {
     bool exists = false;                  ///< the file could be opened
     std::optional<nlohmann::json> object; ///< its content, when it decodes to a JSON object

@@ -1,10 +1,12 @@
 #include "app/options.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
+#include "app/autoplay.h"
 #include "core/files.h"
+#include "libs/overscan.h"
+#include "sdl/parse_number.h"
 
 namespace zub {
 
@@ -17,7 +19,8 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
     const std::string& a = args[i];
     if (a.rfind(name + "=", 0) == 0) return a.substr(name.size() + 1);
     if (a != name) return std::nullopt;
-    if (i + 1 >= args.size()) {
+    // The next option is no value ("--documents --headless"); "--name=--x" still gives one.
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = name + " needs a value";
         return std::string();
     }
@@ -25,10 +28,8 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
 }
 
 std::optional<double> parseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    double v = 0;
+    if (!eng::sdl::parseNumber(text, v)) return std::nullopt;
     return v;
 }
 
@@ -46,8 +47,17 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
             out.help = true;
             continue;
         }
-        if (args[i] == "--autoplay") {
+        if (args[i] == "--autoplay" || args[i].rfind("--autoplay=", 0) == 0) {
+            // The chapter is optional: "--autoplay" alone plays chapter M.
+            const bool named = args[i] != "--autoplay" || (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0);
+            const std::string value = args[i] == "--autoplay" ? (named ? args[++i] : "M") : args[i].substr(11);
+            const auto chapters = autoplayChapters(value);
+            if (!chapters) {
+                error = "--autoplay takes a chapter (M, C, S or F) or all, not \"" + value + "\"";
+                return false;
+            }
             out.autoplay = true;
+            out.autoplayChapters = *chapters;
             continue;
         }
         if (auto v = optionValue(args, i, "--documents", error)) {
@@ -59,8 +69,9 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         if (auto v = optionValue(args, i, "--overscan", error)) {
             if (!error.empty()) return false;
             out.startup.overscan = parseNumber(*v);
-            if (!out.startup.overscan) {
-                error = "--overscan needs a number of steps, not \"" + *v + "\"";
+            if (!out.startup.overscan || !Overscan::isUsable(*out.startup.overscan)) {
+                error = "--overscan needs a number of steps below " + std::to_string(Overscan::kNoSceneSteps) +
+                        ", not \"" + *v + "\"";
                 return false;
             }
             continue;
@@ -88,6 +99,9 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
                 "or --level";
         return false;
     }
+    // A chapter played alone after the first starts in its level 1; chapter M and the
+    // whole game start at the splash screen.
+    if (out.autoplay && out.autoplayChapters.front() != "M") out.startup.level = LevelCode{out.autoplayChapters.front(), 1};
     return true;
 }
 
@@ -99,8 +113,9 @@ std::string helpText() {
            "                         of 2.5 % on every side, for this run only (nothing is stored)\n"
            "  --level CODE           developers: start in a level, e.g. M1, C12, S24, F1 (stores\n"
            "                         its chapter as the current one), instead of the splash screen\n"
-           "  --autoplay             developers: watch the game play chapter M by itself with the\n"
-           "                         stored solutions, from a new save in a temporary folder\n"
+           "  --autoplay [CHAPTER]   developers: watch the game play a chapter (M, the default; C,\n"
+           "                         S, F) or all of them (all) by itself with the stored\n"
+           "                         solutions, from a new save in a temporary folder\n"
            "  --help                 show this text\n" +
            eng::sdl::optionsHelp();
 }

@@ -1,5 +1,5 @@
 // options: the game's command line. Game options: --documents DIR, --overscan N, --level
-// CODE, --autoplay, --help; everything else is handed to the back end (--headless, --platform, ...).
+// CODE, --autoplay [CHAPTER], --help; everything else is handed to the back end (--headless, --platform, ...).
 // Also where the run finds its folders: the assets next to the executable (or ZUB_ASSETS,
 // or the source tree's), the documents folder from --documents, ZUB_DOCUMENTS or the
 // user's data folder.
@@ -20,8 +20,10 @@ struct GameOptions {
     /// --overscan N and --level CODE.
     StartupOptions startup;
     bool help = false;
-    /// --autoplay: the game plays chapter "M" by itself from a new save (app/autoplay.h).
+    /// --autoplay [CHAPTER | all]: the game plays these chapters by itself from a new save
+    /// (app/autoplay.h); chapter "M" when none is named.
     bool autoplay = false;
+    std::vector<std::string> autoplayChapters = {"M"};
     eng::sdl::RunOptions run;
 };
 

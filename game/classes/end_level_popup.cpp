@@ -148,7 +148,7 @@ void EndLevelPopup::show(const Outcome& o) {
     d.easing = eng::Easing::OutExpo;
     eng::engine().tweens.to(ref(), d);
     // After the layout, so that keyboard and gamepad selection starts on a shown button.
-    controller().pushVisualButtons(buttons());
+    controller().pushVisualButtons(buttons(), *this);
 }
 
 void EndLevelPopup::applyChapterEndRule(const Outcome& o) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classes/click_button.h"
+#include "libs/controller.h"
 #include "libs/databox.h"
 
 namespace zub {
@@ -13,6 +14,11 @@ void Panel::showOverShade() {
     isVisible = true;
     shade = newShade(g_.get());
     toFront();
+}
+
+void Panel::onRemoved() {
+    eng::Group::onRemoved();
+    if (Controller* c = loadedController()) c->dropGonePanels();
 }
 
 eng::Ref<eng::Button> newPanelButton(eng::Group* parent, const std::string& file, double w, double h,

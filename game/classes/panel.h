@@ -20,11 +20,16 @@ public:
     eng::Ref<Shade> shade;
     /// The scene's view the panel lives in.
     eng::Group* view() const { return g_.get(); }
+    /// True while the panel is shown over its scene and waits for the player (or, for the
+    /// scripted panels, for its motion to end).
+    virtual bool isOpen() const { return isVisible && !isRemoved(); }
 
 protected:
     explicit Panel(eng::Group* g = nullptr);
     /// Makes the panel visible, makes a shade in the view and brings the panel above it.
     void showOverShade();
+    /// A panel that goes (with its scene) takes its buttons off the controller.
+    void onRemoved() override;
 
 private:
     eng::Ref<eng::Group> g_;

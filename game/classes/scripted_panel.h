@@ -20,6 +20,7 @@ public:
     void show() { showOverShade(); }
     /// True once the motion has run to its end.
     bool isFinished() const { return finished_; }
+    bool isOpen() const override { return Panel::isOpen() && !finished_; }
 
 protected:
     ScriptedPanel(eng::Group* g, std::function<void()> startPhysics, std::string doneKey);

@@ -57,7 +57,7 @@ std::vector<eng::Ref<eng::Button>> Sidebar::buttons() const {
 
 void Sidebar::show() {
     showOverShade();
-    controller().pushVisualButtons(buttons());
+    controller().pushVisualButtons(buttons(), *this);
     eng::TweenDef d;
     d.to.x = eng::Screen::kContentWidth / 2;
     d.time = kSlideMs;
@@ -67,7 +67,7 @@ void Sidebar::show() {
 
 void Sidebar::hide() {
     if (Shade* s = shade.get()) s->hide();
-    controller().popVisualButtons();
+    controller().popVisualButtons(*this);
     isVisible = false;
     // A tween that holds the panel at the centre measures out the 250 ms before onHide;
     // it ends silently, without onHide, if the panel goes with its scene first.

@@ -71,24 +71,39 @@ void Controller::takeList(std::vector<ButtonRef> list) {
         if (auto b = firstVisible()) selectVisualButton(b);
 }
 
+void Controller::takeTopList() { takeList(panels_.empty() ? screenList_ : panels_.back().buttons); }
+
 void Controller::setVisualButtons(std::vector<ButtonRef> list) {
-    saved_.clear();
+    panels_.clear();
+    screenList_ = list;
     takeList(std::move(list));
 }
 
-void Controller::pushVisualButtons(std::vector<ButtonRef> list) {
-    saved_.push_back(visualButtons);
-    takeList(std::move(list));
+namespace {
+
+bool isGone(const std::weak_ptr<eng::DisplayObject>& panel) {
+    const auto p = panel.lock();
+    return !p || p->isRemoved();
 }
 
-void Controller::popVisualButtons() {
-    if (saved_.empty()) {
-        takeList({});
-        return;
-    }
-    std::vector<ButtonRef> previous = std::move(saved_.back());
-    saved_.pop_back();
-    takeList(std::move(previous));
+}  // namespace
+
+void Controller::pushVisualButtons(std::vector<ButtonRef> list, const eng::DisplayObject& panel) {
+    std::erase_if(panels_, [&](const PanelList& l) { return isGone(l.panel) || l.panel.lock().get() == &panel; });
+    panels_.push_back({std::const_pointer_cast<eng::DisplayObject>(panel.shared_from_this()), std::move(list)});
+    takeTopList();
+}
+
+void Controller::popVisualButtons(const eng::DisplayObject& panel) {
+    const std::size_t before = panels_.size();
+    std::erase_if(panels_, [&](const PanelList& l) { return isGone(l.panel) || l.panel.lock().get() == &panel; });
+    if (panels_.size() != before) takeTopList();
+}
+
+void Controller::dropGonePanels() {
+    const std::size_t before = panels_.size();
+    std::erase_if(panels_, [](const PanelList& l) { return isGone(l.panel); });
+    if (panels_.size() != before) takeTopList();
 }
 
 void Controller::selectVisualButton(const ButtonRef& button) {
@@ -248,5 +263,10 @@ void Controller::onDeviceEvent(const eng::InputDeviceEvent& ev) {
 }
 
 Controller& controller() { return shared<Controller>(); }
+
+Controller* loadedController() {
+    if (!hasContext() || !context().has<Controller>()) return nullptr;
+    return &controller();
+}
 
 }  // namespace zub

@@ -49,12 +49,18 @@ public:
     std::function<void(const std::string& axisName, double value)> onMotion;
     std::function<void(const std::string& axisName, double value)> onRotation;
 
-    /// Takes a new list (none: empty) and forgets the lists saved by pushVisualButtons.
+    /// Takes a new list (none: empty) and forgets the panels' lists.
     void setVisualButtons(std::vector<ButtonRef> list = {});
-    /// A panel that opens over a screen registers its buttons here; the list it replaces
-    /// comes back with popVisualButtons when the panel closes.
-    void pushVisualButtons(std::vector<ButtonRef> list);
-    void popVisualButtons();
+    /// A panel that opens over a screen registers its buttons here, under itself; the list
+    /// beneath comes back when the panel pops them (it closes) or when the panel is gone
+    /// (its scene was left with the panel open). A panel that pushes again replaces its
+    /// own earlier list.
+    void pushVisualButtons(std::vector<ButtonRef> list, const eng::DisplayObject& panel);
+    void popVisualButtons(const eng::DisplayObject& panel);
+    /// Drops the lists of panels that are no longer in the display tree.
+    void dropGonePanels();
+    /// How many panels have a list here (for tests).
+    std::size_t panelListCount() const { return panels_.size(); }
     void selectVisualButton(const ButtonRef& button);
     /// Selects by position in the list, counted from 1.
     void selectVisualButton(int position);
@@ -79,8 +85,16 @@ private:
     ButtonRef firstVisible() const;
 
     void takeList(std::vector<ButtonRef> list);
+    /// Shows the list of the topmost panel, or the screen's own list when no panel has one.
+    void takeTopList();
 
-    std::vector<std::vector<ButtonRef>> saved_;
+    /// A panel's buttons, under the panel that pushed them (weak: the panel may go first).
+    struct PanelList {
+        std::weak_ptr<eng::DisplayObject> panel;
+        std::vector<ButtonRef> buttons;
+    };
+    std::vector<ButtonRef> screenList_;   ///< the list given by setVisualButtons
+    std::vector<PanelList> panels_;       ///< the panels' lists, the topmost last
     bool activated_ = false;
     eng::ListenerId keyListener_ = 0, axisListener_ = 0, deviceListener_ = 0;
     eng::TweenHandle pulse_;
@@ -89,5 +103,8 @@ private:
 };
 
 Controller& controller();
+/// The controller when it has been loaded in the running context, else nullptr (panels that
+/// go during shut-down must not load it again).
+Controller* loadedController();
 
 }  // namespace zub

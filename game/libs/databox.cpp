@@ -1,7 +1,11 @@
 #include "libs/databox.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "app/context.h"
@@ -111,6 +115,10 @@ void Databox::load() {
         startFromDefaults(true);
         return;
     }
+    checkDocumentsFolder();
+    eng::Files::removeStaleTemporaries(savePath());
+    if (platformHasCloudStore(eng::engine().device.platform) && !cloudStore)
+        eng::Files::removeStaleTemporaries(FileCloudStore::pathFor(eng::engine().files.documentsDir));
     JsonFileRead read = readJsonObjectFile(savePath());
     if (read.object) {
         adopt(*read.object);
@@ -135,7 +143,33 @@ void Databox::merge() {
 void Databox::save() {
     const nlohmann::json whole = tableJson();
     if (auto store = cloud()) store->set(kCloudKey, whole);
-    if (!isTvOS()) writeFile(savePath(), whole.dump());
+    if (!isTvOS()) {
+        errno = 0;
+        noteSave(writeFile(savePath(), whole.dump()));
+    }
+}
+
+namespace {
+std::string reason() { return errno ? std::string(" (") + std::strerror(errno) + ")" : std::string(); }
+}  // namespace
+
+void Databox::noteSave(bool ok) {
+    if (ok) {
+        saveFailing_ = false;
+        return;
+    }
+    if (saveFailing_) return;
+    saveFailing_ = true;
+    eng::diag("databox: cannot write \"" + savePath().string() + "\"" + reason() +
+              "; the progress of this run is not being saved");
+}
+
+void Databox::checkDocumentsFolder() {
+    const std::filesystem::path dir = savePath().parent_path();
+    if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
+    saveFailing_ = true;
+    eng::diag("databox: the documents folder \"" + dir.string() + "\" cannot be written" + reason() +
+              "; the progress of this run will not be saved");
 }
 
 nlohmann::json Databox::tableJson() const {

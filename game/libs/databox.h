@@ -6,8 +6,14 @@
 //
 // Saves are crash-safe: the whole table goes to a temporary file that is synced and then
 // renamed over "databox.json", so the file always holds either the old or the new table.
-// A save file that does not decode to a JSON object is moved aside ("databox.json.damaged")
-// and the store starts from the defaults. On "tvOS" there is no file, only the cloud copy.
+// A save file that does not decode to a JSON object (or is not a regular file, or is far
+// larger or more deeply nested than any save) is moved aside ("databox.json.damaged") and
+// the store starts from the defaults; temporary files left by saves that were cut short
+// are removed when the store loads. On "tvOS" there is no file, only the cloud copy.
+//
+// A save that cannot be written loses the player's progress: that is said in one line on
+// standard error when it first happens (or at start, when the documents folder cannot be
+// written), and again only after a later save has worked; the game goes on.
 //
 // Defaults are given as JSON. Kinds the file cannot hold are refused with the console line:
 // arrays and objects are of kind "table"; an object whose only member is "$function"
@@ -77,6 +83,10 @@ private:
     void load();
     void merge();
     void save();
+    /// Says once, on standard error, that saves are failing; a success re-arms it.
+    void noteSave(bool ok);
+    /// At load: a documents folder that cannot be written is reported at once.
+    void checkDocumentsFolder();
     /// Makes the table from a decoded JSON object (file or cloud copy).
     void adopt(const nlohmann::json& object);
     /// The cloud store of this platform, or nothing.
@@ -87,6 +97,8 @@ private:
     /// Members of the file that the table cannot hold (lists, records): kept unchanged
     /// and written back with the rest, so nothing the file held is lost.
     std::map<std::string, nlohmann::json> kept_;
+    /// The failure of saving has been reported and no save has worked since.
+    bool saveFailing_ = false;
     friend class DataboxAccess;
 };
 

@@ -1,5 +1,6 @@
 #include "libs/overscan.h"
 
+#include <sstream>
 #include <vector>
 
 #include "app/context.h"
@@ -19,6 +20,13 @@ Overscan::~Overscan() {
 }
 
 void Overscan::compensate(double steps) {
+    if (!isUsable(steps)) {
+        std::ostringstream said;
+        said << "overscan: " << steps << " steps would leave no scene to see (fewer than " << kNoSceneSteps
+             << " are needed); 0 is used";
+        eng::diag(said.str());
+        steps = 0;
+    }
     value = steps;
     const double f = steps * kStep;
     overlay->removeSelf();

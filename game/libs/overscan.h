@@ -4,6 +4,8 @@
 // the scene group is scaled and moved so that the scenes fill the frame's hole exactly.
 #pragma once
 
+#include <cmath>
+
 #include "core/ref.h"
 #include "core/shapes.h"
 
@@ -11,6 +13,12 @@ namespace zub {
 
 class Overscan {
 public:
+    /// From this many steps on the frame leaves no scene to see (its scale 1 - 2f is 0).
+    static constexpr int kNoSceneSteps = 20;
+    /// Whether `steps` leaves a scene to see: finite and below kNoSceneSteps (negative
+    /// steps enlarge the scenes and are kept).
+    static bool isUsable(double steps) { return std::isfinite(steps) && steps < kNoSceneSteps; }
+
     ~Overscan();
 
     /// The compensation last asked for, in steps (0 at load).
@@ -22,7 +30,8 @@ public:
     /// scene group's scale to 1 - 2f and its position to (f W, f H), f = steps x 0.025.
     /// Negative steps draw no frame and enlarge the scene group. Both are placed from the
     /// screen's top-left corner, which is the root's (0, 0) once a resize has moved the
-    /// root to the screen origin.
+    /// root to the screen origin. Steps that are not usable (a stored 1e308 or 20) are
+    /// said in one line on standard error and taken as 0.
     void compensate(double steps);
 };
 

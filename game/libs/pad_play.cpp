@@ -7,7 +7,7 @@
 #include "core/button.h"
 #include "core/engine.h"
 #include "core/touch.h"
-#include "libs/controller.h"
+#include "mydata.h"
 #include "play/play_scene.h"
 
 namespace zub {
@@ -47,7 +47,7 @@ PlayScene* PadPlay::activeScene() const {
     if (sm.isTransitioning()) return nullptr;
     auto* scene = dynamic_cast<PlayScene*>(sm.currentScene());
     if (!scene || !scene->isPlayable()) return nullptr;
-    if (!controller().visualButtons.empty()) return nullptr;  // a panel is open
+    if (scene->isPanelOpen() || isHelpDeckShown()) return nullptr;
     return scene;
 }
 

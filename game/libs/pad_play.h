@@ -4,8 +4,8 @@
 // releasing the key lets go (the touch ends) and Zub flies toward the aim point. The
 // number keys 1 to 3 (gamepad X, Y and the right shoulder) tap the power orbs above a
 // resting Zub; escape or the gamepad's menu button presses the pause button.
-// It acts only while a play scene is showing with no panel over it (the controller's list
-// of on-screen buttons is empty) and no scene transition is running.
+// It acts only while a play scene is showing with none of its panels open over it, the
+// help deck closed and no scene transition running.
 #pragma once
 
 #include <string>

@@ -76,6 +76,7 @@ RelayoutRecord Relayout::add(eng::Ref<eng::DisplayObject> object) {
     entry.object = std::move(object);
     const RelayoutRecord record = r;
     ensureList();
+    dropGone();
     list_->push_back(std::move(entry));
     return record;
 }
@@ -119,6 +120,13 @@ void Relayout::remove(const std::shared_ptr<RelayoutListener>& listener) {
 void Relayout::eraseAt(std::size_t index) {
     list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(index));
     if (static_cast<std::ptrdiff_t>(index) < walkAt_) --walkAt_;
+}
+
+void Relayout::dropGone() {
+    for (std::size_t i = list_->size(); i-- > 0;) {
+        const Entry& e = (*list_)[i];
+        if (!e.listener && !e.object) eraseAt(i);
+    }
 }
 
 void Relayout::removeAll() {

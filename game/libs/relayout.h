@@ -78,6 +78,9 @@ private:
     eng::ListenerId updater_ = 0;
     /// Takes out the entry at `index`, keeping a running walk on its next entry.
     void eraseAt(std::size_t index);
+    /// Takes out the entries of objects that are gone (a scene's shade, its panels), so
+    /// the list holds what lives now, however many scenes have come and gone.
+    void dropGone();
     /// Counts the lists made, so a walk stops when its list was dropped under it.
     unsigned generation_ = 0;
     /// The position of the running walk (-1: none).

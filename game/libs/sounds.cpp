@@ -79,13 +79,23 @@ std::optional<int> Sounds::play(const std::string& name, const PlayOptions& opti
     const std::string* file = lookup(name);
     if (!file) return std::nullopt;
 
+    ++plays_[name];
+    return player_->mixer().play(effect(name, *file), eng::audio::EffectOptions{options.loops});
+}
+
+std::shared_ptr<const eng::audio::Effect> Sounds::effect(const std::string& name, const std::string& file) {
     auto cached = cache_.find(name);
     if (cached == cache_.end()) {
-        std::shared_ptr<const eng::audio::Effect> effect;
-        if (auto path = resource(*file)) effect = player_->loadEffect(*path);
-        cached = cache_.emplace(name, std::move(effect)).first;
+        std::shared_ptr<const eng::audio::Effect> decoded;
+        if (auto path = resource(file)) decoded = player_->loadEffect(*path);
+        cached = cache_.emplace(name, std::move(decoded)).first;
     }
-    return player_->mixer().play(cached->second, eng::audio::EffectOptions{options.loops});
+    return cached->second;
+}
+
+void Sounds::preload(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (const std::string* file = lookup(name)) effect(name, *file);
 }
 
 void Sounds::stop() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng::audio {
 class Player;
@@ -39,6 +40,9 @@ public:
     void playStream(const std::string& name, bool force = false);
     /// Plays an effect; returns the channel, or nothing when it was not played.
     std::optional<int> play(const std::string& name, const PlayOptions& options = {});
+    /// Decodes the effects of these names now, if they are not cached yet, so that their
+    /// first play costs no decoding (a scene calls it for every effect it can play).
+    void preload(const std::vector<std::string>& names);
     /// Stops all audio and forgets the current stream.
     void stop();
 
@@ -49,8 +53,15 @@ public:
     /// is remembered too, so it is not read again.
     bool isCached(const std::string& name) const { return cache_.count(name) != 0; }
     std::size_t cacheSize() const { return cache_.size(); }
+    /// How many times an effect of `name` has been handed to the mixer (tests).
+    int playCount(const std::string& name) const {
+        auto it = plays_.find(name);
+        return it == plays_.end() ? 0 : it->second;
+    }
 
 private:
+    /// The cached effect of a sound name, decoded on first use.
+    std::shared_ptr<const eng::audio::Effect> effect(const std::string& name, const std::string& file);
     /// The file of a sound name, or nothing (after printing the console line).
     const std::string* lookup(const std::string& name) const;
 
@@ -58,6 +69,7 @@ private:
     std::unique_ptr<eng::audio::Player> ownPlayer_;
     eng::audio::Player* player_;
     std::map<std::string, std::shared_ptr<const eng::audio::Effect>> cache_;
+    std::map<std::string, int> plays_;
     std::string currentStream_;
     int currentChannel_ = 1;
     int otherChannel_ = 2;

@@ -321,11 +321,11 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     }
     zub->setSequence(anim);
     zub->restart();
-    // O2: the entry is the orb's own, whatever was picked before.
+    // O2: the entry is the orb's own, whatever was picked before; the boss room sets none.
     o->touchListener = nullptr;
     std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
     o->removeSelf();
-    if (orbIndex < orbLeft.size()) orbLeft[orbIndex] = 0;
+    if (rules_.pickRecordsOrbLeft && orbIndex < orbLeft.size()) orbLeft[orbIndex] = 0;
     // O3
     after(kOrbBoxAwayMs, [this] { hideOrbBox(kOffscreen); });
     return true;

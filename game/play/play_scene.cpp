@@ -34,11 +34,20 @@ PlayScene::PlayScene(RoomRules rules) : rules_(rules) {
     world_.start();
     explosion_ = eng::particles::loadPex("emitters/explosion.pex", "emitters/texture.png");
     pushes.reserve(64);
+    // Every effect play can make is decoded now, not on its first play inside a frame
+    // (a launch, a contact callback, the end-level popup).
+    sounds().preload({"first_launch", "launch", "green_orb", "sendBack", "pause", "click", "award", "win", "fail"});
 }
 
 PlayScene::~PlayScene() {
     if (follower_ && hasContext()) eachframe().remove(follower_);
     follower_.reset();
+}
+
+bool PlayScene::isPanelOpen() const {
+    const EndLevelPopup* popup = endLevelPopup.get();
+    const Sidebar* pause = sidebar.get();
+    return (popup && popup->isOpen()) || (pause && pause->isOpen());
 }
 
 std::string PlayScene::documentPath(const std::string& suffix) const {

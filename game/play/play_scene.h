@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "app/game_scene.h"
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "core/button.h"
 #include "core/engine.h"
 #include "core/shapes.h"
-#include "core/scene.h"
 #include "level/level.h"
 #include "libs/eachframe.h"
 #include "particles/emitter.h"
@@ -55,7 +55,7 @@ struct Push {
     bool operator==(const Push&) const = default;
 };
 
-class PlayScene : public eng::Scene {
+class PlayScene : public GameScene {
 public:
     // Zub's body, made at every launch and at a portal exit.
     static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;
@@ -122,6 +122,9 @@ public:
     /// Holds the level still for a panel: countdown and physics paused, "isResume" false.
     void halt(bool hideClock);
 
+    /// True while one of the scene's panels (the popup, the pause panel, and in the level
+    /// scene the intro and the help panel) is open over it.
+    virtual bool isPanelOpen() const;
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
     /// True while Zub stands welded on a perch, ready for the next drag, in a level that

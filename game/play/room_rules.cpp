@@ -37,6 +37,7 @@ RoomRules skyRoomRules() {
 
 RoomRules bossRoomRules() {
     RoomRules r = roomVariants();
+    r.pickRecordsOrbLeft = false;  // the carried list goes back through the room unchanged
     r.deathRemovesRingAndOrbBox = false;
     r.handOverKeepsOrbBox = true;
     r.resumeRestoresClock = false;

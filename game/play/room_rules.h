@@ -17,6 +17,7 @@ struct RoomRules {
     double offscreen = -2000;         ///< where a touch on Zub sends the orb box
     bool weldOffAtEveryTouch = false; ///< the weld goes at every touch, before the body does
     bool printJumpCount = false;      ///< " #jumpObject = " after every release
+    bool pickRecordsOrbLeft = true;   ///< a picked power orb sets its entry of `orbLeft` to 0
     TrailKind trail = TrailKind::Vent;
 
     // Contact rules

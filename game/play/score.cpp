@@ -1,5 +1,9 @@
 #include "play/score.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "libs/databox.h"
 
 namespace zub {
@@ -31,6 +35,12 @@ void unlockAfterGoal(const std::string& chapter, int levelId, int levelCount) {
     } else if (levelId == 24 && chapter == "C") {
         ensureLevelRecord("S", 1);
     }
+}
+
+int wholeSeconds(double seconds) {
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(seconds), lo, hi));
 }
 
 std::string currentChapter() {

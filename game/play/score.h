@@ -17,6 +17,9 @@ bool verifyScore(const std::string& chapter, int levelId, int secondsLeft, const
 /// Unlocks what follows a finished level: the next level of the chapter, or the first of
 /// the next chapter after level `levelCount` of "M" and "C"; nothing after "S" and "F".
 void unlockAfterGoal(const std::string& chapter, int levelId, int levelCount);
+/// A stored number of seconds as a whole number: truncated, and held within the range of
+/// int (a record edited by hand may hold 1e308).
+int wholeSeconds(double seconds);
 /// The chapter being played (the store's "currentScene"; "M" when none is stored).
 std::string currentChapter();
 

@@ -134,7 +134,7 @@ void PlayScene::finishGoal() {
     if (verifyScore()) {
         endLevelPopup->show(Outcome{true, levelId, left, left});
     } else {
-        const int best = static_cast<int>(databox().getNumber(levelRecordKey(chapter, levelId), 0));
+        const int best = wholeSeconds(databox().getNumber(levelRecordKey(chapter, levelId), 0));
         endLevelPopup->show(Outcome{false, levelId, left, best});
     }
 }

@@ -147,3 +147,37 @@ TEST(ControllerTv, ArrowKeysDoNothingOnTvOS) {
     e.dispatchAxis(eng::AxisEvent{"x", 1, remote});
     EXPECT_EQ(zub::controller().activeVisualButton, b);
 }
+
+// Panels lay their lists over the screen's; a panel's list goes when the panel pops it or
+// when the panel itself is gone (its scene left with the panel open), and the list beneath
+// comes back.
+TEST_F(ControllerTest, PanelListsGoWithTheirPanels) {
+    key("space", keyboard, "up");  // adopts the keyboard
+    auto screenButton = button(100, 100);
+    c().setVisualButtons({screenButton});
+    auto popup = eng::newGroup(nullptr);
+    auto deck = eng::newGroup(nullptr);
+    auto popupButton = button(200, 200);
+    auto deckButton = button(300, 300);
+
+    c().pushVisualButtons({popupButton}, *popup);
+    c().pushVisualButtons({popupButton}, *popup);  // shown again: still one list
+    EXPECT_EQ(c().panelListCount(), 1u);
+    c().pushVisualButtons({deckButton}, *deck);
+    EXPECT_EQ(c().activeVisualButton, deckButton);
+    c().popVisualButtons(*deck);
+    EXPECT_EQ(c().activeVisualButton, popupButton);
+
+    c().pushVisualButtons({deckButton}, *deck);
+    popup->removeSelf();  // the popup goes beneath the deck: the deck's list stays on top
+    c().dropGonePanels();
+    EXPECT_EQ(c().panelListCount(), 1u);
+    EXPECT_EQ(c().activeVisualButton, deckButton);
+    deck->removeSelf();
+    c().dropGonePanels();
+    EXPECT_EQ(c().panelListCount(), 0u);
+    ASSERT_EQ(c().visualButtons.size(), 1u);
+    EXPECT_EQ(c().activeVisualButton, screenButton);
+    c().popVisualButtons(*deck);  // a panel without a list changes nothing
+    EXPECT_EQ(c().activeVisualButton, screenButton);
+}

@@ -1,6 +1,8 @@
 // A whole run with a keyboard only, on the shipped game: start-up, the splash, the main
-// menu, level 1 with its intro, a launch, a pause and resume, then the end of the level
-// and the way out through its popup. Nothing but key events drives it.
+// menu, level 1 with its intro, a launch, a pause and resume, Restart on the pause panel,
+// a lost level and Restart on its popup, a won level and Next on its popup, and the way
+// out through the popup's Menu. After each way through the reload scene the new level
+// must still take the grab and the pause keys. Nothing but key events drives it.
 #include <gtest/gtest.h>
 
 #include "app/context.h"
@@ -33,7 +35,52 @@ protected:
             engine.step();
         engine.advanceFrames(2);
     }
+    /// Through the reload scene ("LOADING..." for 500 ms) into the level.
+    void throughReload() {
+        settle();
+        EXPECT_EQ(scene(), "reload_game");
+        engine.advanceMs(600);
+        settle();
+    }
     std::string scene() { return engine.scenes().currentSceneName(); }
+    /// Runs until Zub stands on a perch, ready for a drag.
+    void untilZubRests() {
+        for (int i = 0; i < 60 * 10 && !(level() && level()->isZubResting()); ++i) engine.step();
+        ASSERT_TRUE(level() && level()->isZubResting()) << "Zub never came to rest";
+    }
+    /// Grabs Zub with Space, moves the aim point with the arrow keys for the given frames
+    /// (it starts 200 units above Zub, 9 units a frame), and lets go.
+    void launch(const std::string& sideways, int sideFrames, const std::string& upOrDown, int upFrames) {
+        engine.postKey(eng::KeyEvent{"space", "down", keyboard});
+        engine.step();
+        if (sideFrames > 0) hold(sideways, sideFrames * 1000.0 / 60 - 1);
+        if (upFrames > 0) hold(upOrDown, upFrames * 1000.0 / 60 - 1);
+        engine.postKey(eng::KeyEvent{"space", "up", keyboard});
+        engine.step();
+    }
+    /// The level takes the grab key (one launch) and the pause key (its pause panel), and
+    /// Resume on that panel lets it go again.
+    void expectKeysReachTheLevel(const std::string& when) {
+        SCOPED_TRACE(when);
+        untilZubRests();
+        const std::size_t before = level()->pushes.size();
+        launch("right", 5, "up", 5);
+        EXPECT_EQ(level()->pushes.size(), before + 1) << "Space did not grab Zub";
+        engine.advanceMs(600);
+        key("escape");
+        ASSERT_TRUE(level()->state.waitingForResume) << "Esc did not pause";
+        key("right");
+        key("right");
+        key("enter");  // Resume
+        engine.advanceMs(600);
+        EXPECT_FALSE(level()->state.waitingForResume);
+    }
+    /// Runs until the level's popup is shown and has slid in.
+    void untilPopup() {
+        for (int i = 0; i < 60 * 60 && !(level() && level()->endLevelPopup->isOpen()); ++i) engine.step();
+        ASSERT_TRUE(level() && level()->endLevelPopup->isOpen()) << "the popup never came";
+        engine.advanceMs(300);
+    }
     zub::PlayScene* level() { return dynamic_cast<zub::PlayScene*>(engine.scenes().currentScene()); }
 
     eng::Engine engine{testing_support::newPlayerConfig("zub-keyboard-run")};
@@ -78,11 +125,48 @@ TEST_F(KeyboardRun, FromTheMainMenuThroughALevelAndOutThroughItsPopup) {
     key("enter");
     engine.advanceMs(600);
     EXPECT_FALSE(level()->state.waitingForResume);
+    EXPECT_EQ(zub::controller().panelListCount(), 0u);
 
-    // Let the level run out (or end), and leave through the popup's Menu button.
-    for (int i = 0; i < 60 * 60 && zub::controller().visualButtons.empty(); ++i) engine.step();
-    ASSERT_FALSE(zub::controller().visualButtons.empty()) << "the popup never came";
-    engine.advanceMs(300);  // its slide in
+    // Restart on the pause panel: Menu is selected first, Restart one step to its right.
+    key("escape");
+    ASSERT_TRUE(level()->state.waitingForResume);
+    key("right");
+    key("enter");
+    throughReload();
+    ASSERT_EQ(scene(), "game");
+    expectKeysReachTheLevel("after Restart on the pause panel");
+    EXPECT_EQ(zub::controller().panelListCount(), 0u);
+
+    // Let the level run out, then Restart on its popup.
+    untilPopup();
+    key("right");
+    key("enter");
+    throughReload();
+    ASSERT_EQ(scene(), "game");
+    expectKeysReachTheLevel("after Restart on the popup");
+
+    // Win level 1 (the aim of its stored solution, within the keys' steps), then Next.
+    untilPopup();
+    key("right");
+    key("enter");  // Restart again, for a level with all its markers
+    throughReload();
+    untilZubRests();
+    engine.advanceMs(450);
+    launch("right", 15, "down", 14);
+    untilPopup();
+    ASSERT_EQ(level()->endLevelPopup->layout(), zub::EndLevelPopup::Layout::Award);
+    ASSERT_TRUE(level()->endLevelPopup->next->isVisible);
+    key("right");
+    key("right");
+    key("enter");  // Next, two steps right of Menu
+    throughReload();
+    ASSERT_EQ(scene(), "game");
+    EXPECT_EQ(level()->levelId, 2);
+    expectKeysReachTheLevel("after Next on the popup");
+    EXPECT_EQ(zub::controller().panelListCount(), 0u);  // no list left behind by the panels gone
+
+    // Let it run out and leave through the popup's Menu button.
+    untilPopup();
     key("enter");  // Menu, the first of the popup's buttons
     settle();
     EXPECT_EQ(scene(), "levelselect");

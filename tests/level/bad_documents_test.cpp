@@ -153,6 +153,68 @@ TEST_F(BadDocumentTest, EachProblemGivesNoRootAndOneLineNamingIt) {
     EXPECT_EQ(engine_.root().numChildren(), 1);  // the scene stage only
 }
 
+// Documents made to break the loader: refused with one line before anything is built,
+// and the checker (checkAll) finds the same problem, so both agree on every file.
+TEST_F(BadDocumentTest, HostileDocumentsAreRefusedBeforeAnythingIsBuilt) {
+    auto nestedGroups = [](int depth) {
+        json layer = {{"id", 1}, {"name", "inner"}, {"type", "objectgroup"}, {"objects", json::array()}};
+        std::string text = layer.dump();
+        for (int i = 0; i < depth; ++i) text = R"({"id":1,"name":"g","type":"group","layers":[)" + text + "]}";
+        return R"({"type":"map","orientation":"orthogonal","tilesets":[],"layers":[)" + text + "]}";
+    };
+    json many = json::array();
+    for (int i = 0; i < 20001; ++i) many.push_back(object({{"id", i}}));
+    const std::string big = map(json::array({object({{"properties", json::array({prop("note", std::string(17u << 20, 'x'))})}})}));
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;  ///< the start of the line after "level: levels/m.json: "
+    };
+    const std::vector<Case> cases = {
+        {"a far-away x", map(json::array({object({{"x", 1e300}})})),
+         "the number 1e+300 of \"x\" is outside the range a level can use (-1000000 to 1000000)"},
+        {"a huge height", map(json::array({object({{"height", 1e78}})})), "the number 1e+78 of \"height\" is outside"},
+        {"a huge polygon point", map(json::array({object({{"polygon", json::array({{{"x", 0}, {"y", -2e6}}})}})})),
+         "the number -2e+06 of \"y\" is outside"},
+        {"a gid beyond 32 bits", map(json::array({object({{"gid", 4294967296.0}})})), "the number 4.29497e+09 of \"gid\""},
+        {"19 400 nested group layers", nestedGroups(19400), "malformed JSON (nested deeper than 64 levels)"},
+        {"40 nested group layers", nestedGroups(40), "malformed JSON (nested deeper than 64 levels)"},
+        {"20 001 objects", map(many), "more than 20000 objects"},
+        {"17 MB", big, "malformed JSON (larger than 16777216 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("levels/m.json", c.text);
+        testing::internal::CaptureStderr();
+        const auto r = load("levels/m.json");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(r.root);
+        EXPECT_EQ(err.rfind("level: levels/m.json: " + c.message, 0), 0u) << err.substr(0, 300);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        const auto checked = load("levels/m.json", true);
+        ASSERT_FALSE(checked.problems.empty());
+        EXPECT_EQ(checked.problems.front().line().rfind("levels/m.json: " + c.message, 0), 0u);
+    }
+    EXPECT_EQ(world.bodyCount(), 0u);
+    // Group layers nested as deep as a designer would are fine.
+    write("levels/m.json", nestedGroups(12));
+    EXPECT_TRUE(load("levels/m.json").root);
+}
+
+TEST_F(BadDocumentTest, BinaryBytesInAParseErrorAreEscaped) {
+    write("levels/m.json", std::string("{\"layers\": \xff\xfe\x1b[31m"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(load("levels/m.json").root);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("level: levels/m.json: malformed JSON", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    for (const char c : err) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (b >= 0x20 && b < 0x7F)) << "a raw byte " << int(b) << " in: " << err;
+    }
+    EXPECT_NE(err.find("\\xFF"), std::string::npos) << err;
+}
+
 TEST_F(BadDocumentTest, CheckingAllListsEveryProblemAndStillBuilds) {
     write("levels/m.json",
           map(json::array({object({{"name", "a"}, {"gid", 9}}), object({{"name", "b"}, {"gid", 1}}),

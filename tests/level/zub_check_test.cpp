@@ -47,6 +47,15 @@ TEST_F(ZubCheckTest, ReportsEveryContractProblemWithFileAndNode) {
     const ToolRun r = run(common + q(kFixtures / "maps" / "levels"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
+              // C3: two arrows of one name, an arrow without a body, a turned-about-its-foot
+              // sensor arrow, a second guard twice, once without its body and tag
+              "maps/levels/C3.json: CastleBoostArrow: appears 2 times; the game uses the first\n"
+              "maps/levels/C3.json: SwampGuard1: appears 2 times; the game uses the first\n"
+              "maps/levels/C3.json: CastleBoostArrow1: has no body (property `body`)\n"
+              "maps/levels/C3.json: CastleBoostArrow2: needs origin \"center\"\n"
+              "maps/levels/C3.json: CastleBoostArrow2: has a sensor body: it never meets Zub\n"
+              "maps/levels/C3.json: SwampGuard1: has no body (property `body`)\n"
+              "maps/levels/C3.json: SwampGuard1: needs the first tag \"YELLOW\"\n"
               "maps/levels/M2.json: deco: unknown tile id 99\n"
               "maps/levels/M2.json: topWall: appears 2 times; the game uses the first\n"
               "maps/levels/M2.json: zub: needs origin \"center\"\n"

@@ -4,6 +4,7 @@
 // still do what its header says: win its level ("# expect: win 35 award": a best time
 // stored and the next level opened, and for an award solution more seconds left than the
 // award time), or reach the goal of the level's sky room ("# expect: room win").
+// The pace and safe-rest proofs of the same solutions are in proofs_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,58 +24,11 @@
 #include "libs/award_times.h"
 #include "libs/databox.h"
 #include "sdl/runner.h"
+#include "zub-solve/proofs.h"
 
 namespace {
 
-struct Solution {
-    std::string name;  ///< "M7", or "M7-2" for the sky room of M7
-    std::filesystem::path file;
-    std::string chapter;
-    int level = 0;
-    bool room = false;
-    bool award = false;
-    int score = 0;  ///< the seconds left the solver saw
-};
-
 std::filesystem::path solutionsDir() { return testing_support::sourceDir() / "assets" / "solutions"; }
-
-std::optional<Solution> readSolution(const std::filesystem::path& file) {
-    Solution s;
-    s.file = file;
-    s.name = file.stem().string();
-    s.chapter = s.name.substr(0, 1);
-    try {
-        s.level = std::stoi(s.name.substr(1));
-    } catch (...) {
-        return std::nullopt;
-    }
-    s.room = s.name.find('-') != std::string::npos;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("# expect: ", 0) != 0) continue;
-        std::istringstream words(line.substr(10));
-        std::string what;
-        words >> what;
-        if (what == "room") return s;
-        if (what != "win" || !(words >> s.score)) return std::nullopt;
-        std::string award;
-        s.award = (words >> award) && award == "award";
-        return s;
-    }
-    return std::nullopt;
-}
-
-std::vector<Solution> storedSolutions() {
-    std::vector<Solution> out;
-    std::error_code ec;
-    for (const auto& chapter : std::filesystem::directory_iterator(solutionsDir(), ec))
-        for (const auto& f : std::filesystem::directory_iterator(chapter.path(), ec))
-            if (f.path().extension() == ".txt")
-                if (auto s = readSolution(f.path())) out.push_back(*s);
-    std::sort(out.begin(), out.end(), [](const Solution& a, const Solution& b) { return a.name < b.name; });
-    return out;
-}
 
 /// What a replay left behind.
 struct Played {
@@ -84,12 +38,23 @@ struct Played {
     bool roomGoal = false;  ///< the sky room's goal printed its line
 };
 
-Played play(const Solution& s) {
+/// The level a win opens: the chapter's next, or the next chapter's first after the
+/// last; "" where a win opens nothing (the last chapter's last level, the bonus level).
+std::string nextLevel(const solve::StoredSolution& s) {
+    const int count = static_cast<int>(zub::awardTimesFor(s.chapter).size());
+    if (s.level < count) return s.chapter + std::to_string(s.level + 1);
+    if (s.chapter == "M") return "C1";
+    if (s.chapter == "C") return "S1";
+    return {};
+}
+
+Played play(const solve::StoredSolution& s) {
     const std::filesystem::path docs = testing_support::processTempDir("zub-solutions") / s.name;
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
     std::ofstream(docs / "databox.json") << "{\"isIntroShown\": true, \"isHelpShown\": true, \"M3helpScreen\": true, "
-                                            "\"M6helpScreen\": true, \"M10helpScreen\": true}";
+                                            "\"M6helpScreen\": true, \"M10helpScreen\": true, \"C1helpScreen\": true, "
+                                            "\"S1helpScreen\": true}";
     eng::EngineConfig config;
     config.resourceRoot = testing_support::sourceDir() / "assets";
     config.documentsDir = docs;
@@ -112,8 +77,7 @@ Played play(const Solution& s) {
         out.status = eng::sdl::run(run, hooks);
         const std::string code = s.chapter + std::to_string(s.level);
         out.record = zub::databox().number(code);
-        const std::string next = s.level < 24 ? s.chapter + std::to_string(s.level + 1) : std::string("C1");
-        out.nextOpened = zub::databox().has(next);
+        out.nextOpened = zub::databox().has(nextLevel(s));
         for (const auto& line : engine.console.lines())
             if (line.text == " You WIN !! ") out.roomGoal = true;
         engine.scenes().shutdown();
@@ -122,10 +86,10 @@ Played play(const Solution& s) {
     return out;
 }
 
-class StoredSolution : public ::testing::TestWithParam<Solution> {};
+class StoredSolution : public ::testing::TestWithParam<solve::StoredSolution> {};
 
 TEST_P(StoredSolution, StillDoesWhatItSays) {
-    const Solution& s = GetParam();
+    const solve::StoredSolution& s = GetParam();
     const Played p = play(s);
     ASSERT_EQ(p.status, eng::sdl::kRunOk);
     if (s.room) {
@@ -134,7 +98,9 @@ TEST_P(StoredSolution, StillDoesWhatItSays) {
     }
     ASSERT_TRUE(p.record.has_value());
     ASSERT_GT(*p.record, 0) << s.name << " is no longer won by its stored solution";
-    EXPECT_TRUE(p.nextOpened) << s.name << ": the next level was not opened";
+    if (!nextLevel(s).empty()) {
+        EXPECT_TRUE(p.nextOpened) << s.name << ": " << nextLevel(s) << " was not opened";
+    }
     if (s.award) {
         const int awardTime = zub::awardTimesFor(s.chapter)[static_cast<std::size_t>(s.level - 1)];
         EXPECT_GT(*p.record, awardTime) << s.name << ": the award is no longer earned";
@@ -144,8 +110,8 @@ TEST_P(StoredSolution, StillDoesWhatItSays) {
                      s.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, StoredSolution, ::testing::ValuesIn(storedSolutions()),
-                         [](const ::testing::TestParamInfo<Solution>& info) {
+INSTANTIATE_TEST_SUITE_P(Chapters, StoredSolution, ::testing::ValuesIn(solve::storedSolutions(solutionsDir())),
+                         [](const ::testing::TestParamInfo<solve::StoredSolution>& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
@@ -155,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, StoredSolution, ::testing::ValuesIn(storedSol
 TEST(StoredSolutions, EveryLevelOfTheMysticForestHasAnAwardSolution) {
     for (int level = 1; level <= 24; ++level) {
         const auto file = solutionsDir() / "M" / ("M" + std::to_string(level) + ".txt");
-        const auto s = readSolution(file);
+        const auto s = solve::readStoredSolution(file);
         ASSERT_TRUE(s.has_value()) << file << " is missing or has no \"# expect:\" line";
         EXPECT_TRUE(s->award) << file << " does not earn the award";
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "core/random.h"
@@ -37,6 +38,8 @@ struct LayoutCase {
     const char* timeLine;
     const char* bestLine;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"lostWithNumbers", "M", {false, 5, 0, 30}, {}, Layout::Failure, false, false, "", ""},
@@ -83,7 +86,7 @@ TEST_P(PopupLayoutTest, ShowsTheLayoutTheOutcomeCallsFor) {
     EXPECT_EQ(popup->next->isVisible, c.next);
     const char* sound = c.layout == Layout::Completion ? "win" : c.layout == Layout::Failure ? "fail" : "award";
     for (const char* name : {"award", "win", "fail"})
-        EXPECT_EQ(zub::sounds().isCached(name), std::string(name) == sound) << name;
+        EXPECT_EQ((zub::sounds().playCount(name) > 0), std::string(name) == sound) << name;
     for (const auto& b : {popup->help, popup->menu, popup->restart}) EXPECT_TRUE(b->isVisible);
 
     EXPECT_EQ(static_cast<bool>(popup->passed), c.stamp);
@@ -157,6 +160,8 @@ struct NextCase {
     const char* chapterAfter;
     int reloadsAt;  ///< the level reloaded, -1 for none
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 
 const NextCase kNext[] = {
     {"opensTheNextLevel", "M", 7, {}, {{"M8", 0.0}}, "M", 8},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
@@ -21,6 +22,8 @@ struct ClickCase {
     const char* name;
     std::function<eng::Ref<eng::Button>(eng::Group* view)> make;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 eng::Ref<zub::EndLevelPopup> shownPopup(eng::Group* view) {
     zub::databox().set("currentScene", "M");
@@ -59,9 +62,9 @@ TEST_P(ClickTest, ReleasingAButtonPlaysClick) {
     ms(300);
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isRound);
-    EXPECT_FALSE(zub::sounds().isCached("click"));
+    EXPECT_FALSE((zub::sounds().playCount("click") > 0));
     tap(button);
-    EXPECT_TRUE(zub::sounds().isCached("click"));
+    EXPECT_TRUE((zub::sounds().playCount("click") > 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest, ::testing::ValuesIn(kClicks),

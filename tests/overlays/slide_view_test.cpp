@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "mydata.h"
 #include "overlays/overlay_fixture.h"
@@ -91,6 +92,8 @@ struct SwipeCase {
     double dx;
     int to;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 const SwipeCase kSwipes[] = {
     {"exactly40LeftSnapsBack", 1, -40, 1}, {"exactly40RightSnapsBack", 2, 40, 2},

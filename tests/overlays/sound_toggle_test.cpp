@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "libs/databox.h"
@@ -20,6 +22,8 @@ struct ToggleCase {
     std::optional<int> level;
     const char* music;
 };
+/// Printed by its name in test listings, not as a dump of its bytes.
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 
 const ToggleCase kToggles[] = {
     {"popupInALevel", false, 7, "sounds/Background.mp3"},
@@ -84,7 +88,7 @@ TEST_F(OverlayTest, SoundOffLeavesTheMusicToTheMusicSwitch) {
     tap(popup->sound.off);
     EXPECT_TRUE(sounds.isSoundOn);
     EXPECT_EQ(sounds.currentStream(), "");
-    EXPECT_FALSE(sounds.isCached("click")) << "the click came while the switch was still off";
+    EXPECT_FALSE((sounds.playCount("click") > 0)) << "the click came while the switch was still off";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine_fixture.h"
 #include "particles/emitter.h"
 #include "particles/vent.h"
@@ -84,4 +86,51 @@ TEST_F(ParticlesTest, VentTrailSettingsApply) {
     }
     frames(120);
     EXPECT_EQ(vent->liveCount(), 0u);
+}
+
+// A hostile or careless emitter file: every value is held to a range an emitter can use.
+TEST_F(ParticlesTest, EmitterFilesAreHeldToUsableRanges) {
+    auto pex = [](const std::string& fields) {
+        return eng::particles::parsePex("<particleEmitterConfig>" + fields + "</particleEmitterConfig>");
+    };
+    struct Case {
+        std::string fields;
+        std::function<void(const eng::particles::EmitterDesc&)> check;
+    };
+    using D = eng::particles::EmitterDesc;
+    const Case cases[] = {
+        {R"(<particleLifeSpan value="1e-320"/>)", [](const D& d) { EXPECT_DOUBLE_EQ(d.life, 0.01); }},
+        {R"(<particleLifeSpan value="0"/>)", [](const D& d) { EXPECT_DOUBLE_EQ(d.life, 0); }},
+        {R"(<particleLifeSpan value="nan"/>)", [](const D& d) { EXPECT_DOUBLE_EQ(d.life, 1); }},
+        {R"(<particleLifeSpan value="1e308"/>)", [](const D& d) { EXPECT_DOUBLE_EQ(d.life, 3600); }},
+        {R"(<maxParticles value="2000000000"/>)", [](const D& d) { EXPECT_EQ(d.maxParticles, eng::particles::kMaxParticles); }},
+        {R"(<maxParticles value="1e300"/>)", [](const D& d) { EXPECT_EQ(d.maxParticles, eng::particles::kMaxParticles); }},
+        {R"(<maxParticles value="-5"/>)", [](const D& d) { EXPECT_EQ(d.maxParticles, 0); }},
+        {R"(<emitterType value="1e300"/>)", [](const D& d) { EXPECT_EQ(d.emitterType, 1); }},
+        {R"(<blendFuncSource value="1e300"/><blendFuncDestination value="-1e300"/>)",
+         [](const D& d) { EXPECT_FALSE(d.additive); }},
+        {R"(<duration value="-1e308"/>)", [](const D& d) { EXPECT_DOUBLE_EQ(d.duration, -1); }},
+        {R"(<speed value="inf"/><gravity x="1e300" y="nan"/>)", [](const D& d) {
+             EXPECT_DOUBLE_EQ(d.speed, 1e5);
+             EXPECT_DOUBLE_EQ(d.gravityX, 1e5);
+             EXPECT_DOUBLE_EQ(d.gravityY, 0);
+         }},
+        {R"(<startColor red="7" green="-1" blue="nan" alpha="0.5"/>)", [](const D& d) {
+             EXPECT_EQ(d.startColor, (eng::Color{1, 0, 1, 0.5f}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        auto d = pex(c.fields);
+        ASSERT_TRUE(d);
+        c.check(*d);
+    }
+    // The shortest lifespan with the most particles still emits a bounded number a frame.
+    auto d = pex(R"(<particleLifeSpan value="1e-320"/><maxParticles value="2000000000"/>)");
+    ASSERT_TRUE(d);
+    auto em = eng::particles::newEmitter(nullptr, *d);
+    em->start();
+    ms(100);
+    EXPECT_LE(em->liveCount(), static_cast<std::size_t>(eng::particles::kMaxParticles));
+    em->removeSelf();
 }

@@ -39,7 +39,7 @@ TEST_F(Contacts, GreenOrbsAndTheBigRedRing) {
             EXPECT_EQ(static_cast<bool>(big), i < 3) << "the third orb removes the ring";
             EXPECT_FALSE(s.MFbigRedRing && i >= 3);
         }
-        EXPECT_TRUE(zub::sounds().isCached("green_orb"));
+        EXPECT_TRUE((zub::sounds().playCount("green_orb") > 0));
         e().console.clear();
     }
 }

@@ -94,15 +94,17 @@ TEST_F(Launch, FirstLaunchThenLaunchAndMarkersFromTheEnd) {
     auto& s = ready("game");
     ASSERT_EQ(s.jumpObject.size(), 3u);
     const NodeRef first = s.jumpObject[0], second = s.jumpObject[1], third = s.jumpObject[2];
+    // The scene decoded its effects when it was built: no launch decodes inside a frame.
+    EXPECT_TRUE(zub::sounds().isCached("first_launch") && zub::sounds().isCached("launch"));
     release(0, -100);
-    EXPECT_TRUE(zub::sounds().isCached("first_launch"));
-    EXPECT_FALSE(zub::sounds().isCached("launch"));
+    EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
+    EXPECT_FALSE((zub::sounds().playCount("launch") > 0));
     EXPECT_FALSE(s.state.isFirstLaunch);
     EXPECT_FALSE(third) << "the last marker goes first";
     EXPECT_TRUE(first && second);
     settle();
     release(0, -100);
-    EXPECT_TRUE(zub::sounds().isCached("launch"));
+    EXPECT_TRUE((zub::sounds().playCount("launch") > 0));
     EXPECT_FALSE(second);
     settle();
     release(0, -100);
@@ -124,8 +126,8 @@ TEST_F(Launch, RoomsLaunchWithoutLimitAndPrintTheMarkerCount) {
         settle();
     }
     EXPECT_TRUE(stray);
-    EXPECT_TRUE(zub::sounds().isCached("first_launch"));
-    EXPECT_TRUE(zub::sounds().isCached("launch"));
+    EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
+    EXPECT_TRUE((zub::sounds().playCount("launch") > 0));
 }
 
 TEST_F(Launch, AimingMovesTheRingTurnsZubAndDrawsTheLine) {

@@ -169,7 +169,7 @@ TEST_F(LevelScene, PauseAndResumeHandshake) {
     EXPECT_GT(s.view().indexOf(s.sidebar.get()), s.view().indexOf(s.levelRoot.get())) << "the panel lies above the level";
     zub::databox().set("isResume", true);  // left over from an earlier visit
     e().touch.tap(580, 40);
-    EXPECT_TRUE(zub::sounds().isCached("pause"));
+    EXPECT_TRUE((zub::sounds().playCount("pause") > 0));
     EXPECT_TRUE(s.sidebar->isVisible);
     EXPECT_TRUE(s.state.waitingForResume);
     EXPECT_TRUE(s.world().isPaused());

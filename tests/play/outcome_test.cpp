@@ -85,23 +85,25 @@ TEST_F(PlayOutcome, TheGoalUnlocksWhatFollows) {
 
 TEST_F(PlayOutcome, TheGoalScoresOneSecondLaterAndShowsThePopup) {
     struct Case {
-        std::optional<int> best;
+        double best;
         int left;
         Layout layout;
         const char* timeLine;
         const char* bestLine;
-        int stored;
+        double stored;
     };
     const Case cases[] = {
         {0, 38, Layout::Award, "CURRENT TIME: 38", "BEST TIME: 38", 38},
         {0, 36, Layout::Completion, "CURRENT TIME: 36", "BEST TIME: 36", 36},
         {36, 30, Layout::Completion, "CURRENT TIME: 30", "BEST TIME: 36", 36},
         {0, 0, Layout::Failure, "", "", 0},  // the clock ran out first: still unlocked
+        // A record no play can make (edited by hand) is shown within the range of a whole number.
+        {1e308, 30, Layout::Completion, "CURRENT TIME: 30", "BEST TIME: 2147483647", 1e308},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " left");
         zub::databox().remove("M2");
-        zub::databox().set("M1", *c.best);
+        zub::databox().set("M1", c.best);
         auto& s = enterLevel("M", 1);
         settle();
         touchNode("goal");
@@ -249,10 +251,10 @@ TEST_F(PlayOutcome, AZubLyingStillAwayFromPerchesIsSentBack) {
     ASSERT_TRUE(s.state.isSendBackPending) << "the watch found Zub lying still";
     EXPECT_EQ(s.jumpObject.size(), markers - 1);
     ms(780);
-    EXPECT_FALSE(zub::sounds().isCached("sendBack"));
+    EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
     EXPECT_GT(std::abs(s.zub->y - ly), 20);
     ms(30);
-    EXPECT_TRUE(zub::sounds().isCached("sendBack"));
+    EXPECT_TRUE((zub::sounds().playCount("sendBack") > 0));
     EXPECT_NEAR(s.zub->x, lx, 2);
     EXPECT_NEAR(s.zub->y, ly, 5);
     EXPECT_EQ(s.jumpObject.size(), markers - 1) << "a send back uses no marker";

@@ -4,6 +4,7 @@
 // delays that fire after a room has gone.
 #include <limits>
 
+#include "app/startup.h"
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
@@ -143,6 +144,43 @@ TEST_F(Rooms, ARoomsGatewayReEntersTheSameRoom) {
     }
 }
 
+TEST_F(Rooms, AnOrbPickedInTheBossRoomLeavesTheCarriedListAsItWas) {
+    auto& s = boss("M", 30, {1, 0, 1});
+    settle();
+    ASSERT_EQ(s.zubFields.orbObject.size(), 2u);
+    const NodeRef blue = s.zubFields.orbObject[0];
+    ASSERT_TRUE(blue);
+    const eng::Vec2 at = blue->localToContent(0, 0);
+    e().touch.tap(at.x, at.y);
+    EXPECT_FALSE(blue) << "picked";
+    EXPECT_EQ(s.orbLeft, (std::vector<int>{1, 0, 1})) << "the room never changes orbLeft";
+    // Through the room's own gateway the room comes back with the orbs of level 24 only.
+    touchNode("gateway");
+    ms(1020 + 820);
+    auto& again = play();
+    ASSERT_NE(&again, &s);
+    EXPECT_EQ(again.orbLeft, (std::vector<int>{1, 0, 1}));
+    EXPECT_TRUE(again.levelRoot->findByName("MFblueOrb")) << "picked in the room, not in level 24";
+    EXPECT_FALSE(again.levelRoot->findByName("MFredOrb"));
+}
+
+TEST_F(Rooms, TheBackKeyHookReachesEveryPlayScene) {
+    for (const char* scene : {"game", "skyRoom", "bossRoom"}) {
+        SCOPED_TRACE(scene);
+        zub::PlayScene& s = std::string(scene) == "game" ? enterLevel("M", 1)
+                            : std::string(scene) == "skyRoom" ? sky("M", 1)
+                                                               : boss("M", 30);
+        EXPECT_FALSE(zub::handleBackKey({"back", "down", nullptr})) << "no hook: the platform's default";
+        int calls = 0;
+        s.gotoPreviousScene = std::function<void(zub::GameScene&)>([&](zub::GameScene& hooked) {
+            EXPECT_EQ(&hooked, &s);
+            ++calls;
+        });
+        EXPECT_TRUE(zub::handleBackKey({"back", "down", nullptr}));
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
     for (const char* scene : {"skyRoom", "bossRoom"}) {
         SCOPED_TRACE(scene);
@@ -161,7 +199,7 @@ TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
         EXPECT_FALSE(s.trail);
         ms(2000);
         EXPECT_EQ(e().scenes().currentSceneName(), "levelselect");
-        EXPECT_FALSE(zub::sounds().isCached("sendBack"));
+        EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
     }
 }
 
@@ -246,7 +284,7 @@ TEST_F(Rooms, ZubArrivesWithTwoPuffsOfSmokeOnTheButtomWall) {
     // The room's own markers count the launches; the first plays "first_launch".
     ASSERT_EQ(s.jumpObject.size(), 2u);
     dragZubTo(s.zub->x, s.zub->y - 300);
-    EXPECT_TRUE(zub::sounds().isCached("first_launch"));
+    EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
     EXPECT_EQ(s.jumpObject.size(), 1u);
     EXPECT_TRUE(consoleHas(" #jumpObject = 1"));
 }

@@ -1,6 +1,9 @@
 // The SDL renderer on an off-screen canvas: the picture-variant rule with its fallbacks,
 // blending, clipping of masked groups, and text drawn once per change at the measured size.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/image.h"
 #include "core/shapes.h"
@@ -109,6 +112,40 @@ TEST_F(RendererTest, BlendingFollowsAlphaAndMode) {
     eng::create<Additive>(nullptr);
     canvas.draw(e());
     EXPECT_TRUE(near(canvas.at(500, 550), {255, 255, 0}, 2)) << canvas.at(500, 550);
+}
+
+TEST_F(RendererTest, APictureDrawnAtAnotherSizeIsScaledOnceAndLooksTheSame) {
+    // A checkered, partly translucent 8 x 8 picture drawn at 50 x 30: the first frame scales
+    // it in the frame, the second makes the scaled copy, later frames copy it as it is.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = (x + y) % 2 ? 0xffff2000u : 0x8000a0ffu;
+    std::filesystem::create_directories(dir() / "images");
+    ASSERT_EQ(IMG_SavePNG(s, (dir() / "images/check.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    auto back = eng::newRect(nullptr, 320, 480, 640, 960);
+    back->fill = eng::Paint::solid(0.2f, 0.4f, 0.2f, 1);
+    auto img = eng::newImage(nullptr, "images/check.png", 100, 100, 50, 30);
+    Canvas canvas(640, 960);
+    canvas.draw(e());
+    const std::vector<Rgb> direct = canvas.pixels();
+    EXPECT_EQ(canvas.renderer().stats().scaledCopies, 0);
+    canvas.draw(e());
+    canvas.draw(e());
+    EXPECT_EQ(canvas.renderer().stats().scaledCopies, 1);
+    const std::vector<Rgb> copied = canvas.pixels();
+    ASSERT_EQ(direct.size(), copied.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) differing += near(direct[i], copied[i], 2) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << "pixels that differ between the frame drawn scaled and the scaled copy";
+
+    // A size that changes every frame (a tween) is drawn directly, never copied.
+    for (int i = 1; i <= 5; ++i) {
+        img->setWidth(50 + 7 * i);
+        canvas.draw(e());
+    }
+    EXPECT_EQ(canvas.renderer().stats().scaledCopies, 1);
 }
 
 TEST_F(RendererTest, MaskedGroupClipsItsChildren) {

@@ -79,4 +79,14 @@ Rgb Canvas::at(int x, int y) const {
     return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
 }
 
+std::vector<Rgb> Canvas::pixels() const {
+    std::vector<Uint32> raw(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+    std::vector<Rgb> out;
+    if (SDL_RenderReadPixels(target_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(), w_ * 4) != 0)
+        return out;
+    out.reserve(raw.size());
+    for (Uint32 p : raw) out.push_back({int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)});
+    return out;
+}
+
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/engine.h"
 #include "sdl/sdl_renderer.h"
@@ -66,6 +67,8 @@ public:
     /// Sets the engine's screen to the canvas size (without a resize event) and draws.
     void draw(eng::Engine& e);
     Rgb at(int x, int y) const;
+    /// The whole picture, row by row.
+    std::vector<Rgb> pixels() const;
     eng::sdl::SdlRenderer& renderer() { return *renderer_; }
 
 private:

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "shell_fixture.h"
 
@@ -139,6 +142,88 @@ TEST_F(DataboxTest, ADamagedFileIsKeptAsideAndTheGameStarts) {
         EXPECT_EQ(eng::Files::readFile(documents() / aside), damaged[n]);
     }
     EXPECT_TRUE(consoleTexts().empty());
+}
+
+// What stands at "databox.json" and is no save: kept aside, and the game starts from the
+// defaults at once (without crashing on deep nesting, reading without end or waiting on a
+// FIFO for ever).
+TEST_F(DataboxTest, HostileSaveFilesAreDamagedAndKeptAside) {
+    const std::string deep = "{\"M1\":0,\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = "{\"M1\":0,\"pad\":\"" + std::string(2u << 20, 'x') + "\"}";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"nested 100 000 deep", [&](const auto& p) { writeText(p, deep); }},
+        {"a valid save of 2 MB", [&](const auto& p) { writeText(p, huge); }},
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        std::filesystem::remove_all(documents(), ec);
+        std::filesystem::create_directories(documents());
+        c.make(saveFile());
+        relaunch();
+        testing::internal::CaptureStderr();
+        zub::databox().call(zub::storeDefaults());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(zub::databox().tableJson(), kFirstLaunch);
+        EXPECT_EQ(readJson(saveFile()), kFirstLaunch) << "a new save in its place";
+        EXPECT_TRUE(std::filesystem::symlink_status(documents() / "databox.json.damaged").type() !=
+                    std::filesystem::file_type::not_found);
+        EXPECT_NE(err.find("kept as \"databox.json.damaged\""), std::string::npos) << err;
+    }
+}
+
+TEST_F(DataboxTest, TemporaryFilesOfInterruptedSavesGoWhenTheStoreLoads) {
+    for (const char* stale : {".databox.json.a1B2c3", ".databox.json.zzzzzz"}) writeText(documents() / stale, "{");
+    writeText(documents() / ".databox.json.toolong", "{");  // not one of the save's own names
+    writeText(documents() / "notes.txt", "mine");
+    zub::databox().call(zub::storeDefaults());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(documents()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".databox.json.toolong", "databox.json", "notes.txt"}));
+}
+
+// A save that cannot be written loses progress: one line on standard error when saving
+// first fails, none while it goes on failing, one again after a save has worked.
+TEST_F(DataboxTest, FailingSavesAreReportedOnceEachTimeTheyStartFailing) {
+    zub::databox().call(zub::storeDefaults());
+    auto failuresWhile = [&](bool fail, const std::vector<std::string>& keys) {
+        failWrites = fail;
+        testing::internal::CaptureStderr();
+        for (const auto& k : keys) zub::databox().set(k, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        int lines = 0;
+        for (std::size_t at = 0; (at = err.find("databox: cannot write", at)) != std::string::npos; ++at) ++lines;
+        return lines;
+    };
+    EXPECT_EQ(failuresWhile(true, {"M5", "M6", "M7"}), 1);
+    EXPECT_EQ(failuresWhile(false, {"M8"}), 0);
+    EXPECT_EQ(failuresWhile(true, {"M9", "M10"}), 1);
+    EXPECT_EQ(zub::databox().number("M10"), 1) << "the game goes on with the value";
+}
+
+TEST_F(DataboxTest, ADocumentsFolderThatCannotBeWrittenIsReportedAtStart) {
+    writeText(documents() / "plain-file", "");
+    for (const char* folder : {"missing", "plain-file"}) {
+        SCOPED_TRACE(folder);
+        e().files.documentsDir = documents() / folder;
+        relaunch();
+        testing::internal::CaptureStderr();
+        zub::databox().call(zub::storeDefaults());  // a first launch: its save fails too
+        zub::databox().set("M2", 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("databox: the documents folder"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(zub::databox().number("M2"), 0);
+    }
 }
 
 TEST_F(DataboxTest, AFailedWriteKeepsMemoryAndTheOldFile) {

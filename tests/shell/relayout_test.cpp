@@ -2,6 +2,7 @@
 // listeners and the root moved to the screen origin; overscan's frame and scene group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shapes.h"
@@ -117,6 +118,22 @@ TEST_F(RelayoutTest, DestroyedObjectsAreDroppedUntouchedAtTheNextResize) {
     EXPECT_TRUE(rl().isSubscribed());
 }
 
+TEST_F(RelayoutTest, ObjectsGoneWithoutAResizeDoNotPileUp) {
+    // Every entry into a level anchors a new shade and panels; the ones of the scenes
+    // already left are dropped as new ones come, resize or none.
+    auto kept = rectAt(630, 480);
+    rl().add(kept);
+    for (int i = 0; i < 50; ++i) {
+        auto shade = rectAt(10, 10);
+        rl().add(shade);
+        shade->removeSelf();
+        e().advanceFrames(1);
+    }
+    rl().add(rectAt(20, 20));
+    EXPECT_EQ(rl().size(), 2u);
+    EXPECT_TRUE(rl().recordOf(kept.get()).has_value());
+}
+
 class Relayouter : public zub::RelayoutListener {
 public:
     explicit Relayouter(std::vector<std::string>& log) : log_(log) {}
@@ -214,6 +231,26 @@ TEST_F(OverscanTest, ZeroAndNegativeStepsDrawNoFrame) {
     EXPECT_DOUBLE_EQ(stage.xScale, 1.1);
     EXPECT_DOUBLE_EQ(stage.x, -32);
     EXPECT_DOUBLE_EQ(stage.y, -48);
+}
+
+TEST_F(OverscanTest, StepsThatLeaveNoSceneAreSaidAndTakenAsZero) {
+    for (double steps : {20.0, 1000.0, 1e308, double(INFINITY), double(NAN)}) {
+        SCOPED_TRACE(steps);
+        zub::overscan().compensate(2);
+        testing::internal::CaptureStderr();
+        zub::overscan().compensate(steps);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("overscan: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(zub::overscan().value, 0);
+        EXPECT_FALSE(zub::overscan().overlay);
+        EXPECT_DOUBLE_EQ(e().scenes().stage().xScale, 1);
+    }
+    testing::internal::CaptureStderr();
+    zub::overscan().compensate(19.5);  // a sliver of scene is still a scene
+    zub::overscan().compensate(-3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_DOUBLE_EQ(e().scenes().stage().xScale, 1.15);
 }
 
 TEST_F(OverscanTest, TheFrameFollowsTheVisibleAreaAtTheTimeOfTheCall) {

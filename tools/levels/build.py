@@ -1,14 +1,17 @@
 #!/usr/bin/python3
-"""Writes the level and room documents of the Mystic Forest from their descriptions.
+"""Writes the level and room documents of every chapter from their descriptions.
 
-    tools/levels/build.py            # every level and room, and the animation tileset
-    tools/levels/build.py M7 M7-2    # just these
-    tools/levels/build.py --check    # fails when a written map differs from its description
+    tools/levels/build.py              # every level and room, and the animation tileset
+    tools/levels/build.py M7 C7-2 F1   # just these
+    tools/levels/build.py C            # one chapter
+    tools/levels/build.py --check      # fails when a written map differs from its description
 
-Each description is a module in tools/levels/mystic_forest/ (m07.py is "M7",
-m07_2.py its sky room "M7-2") with a function build() returning its Level. A
-level that has since been edited in Tiled is listed in EDITED_IN_TILED below:
-its JSON is then the source of truth and this script leaves it alone.
+Each description is a module in its chapter's folder (chapters.FOLDERS:
+mystic_forest/, castle/, swamp/, bonus/) named after its code: m07.py is "M7",
+c07_2.py the sky room "C7-2", f01.py the bonus level "F1"; its function build()
+returns its Level. A level that has since been edited in Tiled is listed in
+EDITED_IN_TILED below: its JSON is then the source of truth and this script
+leaves it alone.
 """
 
 import argparse
@@ -21,37 +24,59 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from zublevels import animations, frames  # noqa: E402
+from zublevels import animations, chapters, frames  # noqa: E402
 from zublevels.tiled import write_json  # noqa: E402
-import mystic_forest  # noqa: E402
 
 # Levels whose Tiled JSON has been edited by hand and is now their source.
 EDITED_IN_TILED = set()
 
 
 def code_of(module_name):
-    """"m07" -> "M7", "m07_2" -> "M7-2"."""
+    """"m07" -> "M7", "c07_2" -> "C7-2", "f01" -> "F1"."""
     stem, _, room = module_name.partition("_")
-    return "M%d%s" % (int(stem[1:]), "-" + room if room else "")
+    return "%s%d%s" % (stem[0].upper(), int(stem[1:]), "-" + room if room else "")
 
 
 def descriptions():
+    """Every description of every chapter: code -> module path ("castle.c07")."""
     out = {}
-    for info in pkgutil.iter_modules(mystic_forest.__path__):
-        if info.name.startswith("m") and info.name[1:3].isdigit():
-            out[code_of(info.name)] = info.name
+    for chapter, folder in chapters.FOLDERS.items():
+        path = os.path.join(HERE, folder)
+        if not os.path.isdir(path):
+            continue
+        for info in pkgutil.iter_modules([path]):
+            if info.name[:1] == chapter.lower() and info.name[1:3].isdigit():
+                out[code_of(info.name)] = folder + "." + info.name
+    return out
+
+
+def play_order(code):
+    """Chapters in the order the game plays them, then levels by number, each before its room."""
+    return (list(chapters.FOLDERS).index(code[0]), int(code[1:].split("-")[0]), code)
+
+
+def wanted_codes(asked, jobs):
+    """The codes asked for: a code as it is, a chapter letter for all of its documents."""
+    if not asked:
+        return sorted(jobs, key=play_order)
+    out = []
+    for a in asked:
+        if a in chapters.FOLDERS:
+            out.extend(sorted((c for c in jobs if c[0] == a), key=play_order))
+        else:
+            out.append(a)
     return out
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("codes", nargs="*", help="level codes to write (default: all)")
+    ap.add_argument("codes", nargs="*", help="level codes (M7, C7-2, F1) or chapters (C) to write (default: all)")
     ap.add_argument("--check", action="store_true", help="write nothing; fail when a map is not up to date")
     args = ap.parse_args()
 
     tsj = os.path.join(frames.PUBLISHED, animations.NAME + ".tsj")
     jobs = descriptions()
-    wanted = args.codes or sorted(jobs, key=lambda c: (int(c[1:].split("-")[0]), c))
+    wanted = wanted_codes(args.codes, jobs)
     stale = []
     if args.check:
         with open(tsj) as f:
@@ -65,7 +90,7 @@ def main():
         if code in EDITED_IN_TILED:
             print(code, "is edited in Tiled; left as it is")
             continue
-        level = importlib.import_module("mystic_forest." + jobs[code]).build()
+        level = importlib.import_module(jobs[code]).build()
         if args.check:
             level._finish()
             path = os.path.join(frames.LEVELS, code + ".json")

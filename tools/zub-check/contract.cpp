@@ -15,7 +15,10 @@ const char* const kZubAnimations[] = {"wait", "wait-B", "wait-R", "wait-Y", "sho
 const char* const kLookedUp[] = {"zub", "MFblueRing", "MFOrbBox", "SwampAlert", "MFbigRedRing", "MFbigCloud",
                                  "MFsmallCloud", "topWall", "leftWall", "rightWall", "gateway", "portalEntry1",
                                  "portalEntry2", "portalExit1", "portalExit2", "portalExitBase1", "portalExitBase2",
-                                 "destination", "buttomWall", "MFblueOrb", "MFredOrb"};
+                                 "destination", "buttomWall", "MFblueOrb", "MFredOrb", "CastleBoostArrow",
+                                 "CastleBoostArrow1", "CastleBoostArrow2", "CastleBoostArrow3", "SwampGuard",
+                                 "SwampGuard1"};
+const char* const kArrows[] = {"CastleBoostArrow", "CastleBoostArrow1", "CastleBoostArrow2", "CastleBoostArrow3"};
 
 class Checker {
 public:
@@ -53,6 +56,7 @@ public:
             }
         }
         checkPerches();
+        checkArrowsAndGuards();
         return problems_;
     }
 
@@ -101,6 +105,25 @@ private:
             if (!perch) continue;
             needOrigin(*n, Node::Origin::Bottom);
             needBody(*n);
+        }
+    }
+
+    void checkArrowsAndGuards() {
+        // The arrow rule reads the arrow's centre and rotation and needs a contact to act on:
+        // a solid body (a sensor raises none), turned about the middle.
+        for (const char* name : kArrows) {
+            Node* a = find(name);
+            if (!a) continue;
+            needOrigin(*a, Node::Origin::Center);
+            needBody(*a);
+            if (a->boolProperty("sensor").value_or(false)) add(name, "has a sensor body: it never meets Zub");
+        }
+        // The yellow power removes a guard only through the yellow rule, which reads the first tag.
+        for (const char* name : {"SwampGuard", "SwampGuard1"}) {
+            Node* g = find(name);
+            if (!g) continue;
+            needBody(*g);
+            if (g->firstTag() != "YELLOW") add(name, "needs the first tag \"YELLOW\"");
         }
     }
 

@@ -2,17 +2,25 @@
 // sequences (see search.h). Developer tool; the stored solutions it writes are replayed
 // by the test suite.
 //
-//   zub-solve [options] M7 M8 ...      search these levels (default: the whole chapter);
-//                                      "M7-2" searches the way into M7's room and its goal
+//   zub-solve [options] M7 C3 F1 ...   search these levels (default: chapter M); a chapter
+//                                      code ("C") stands for all its levels; "M7-2"
+//                                      searches the way into M7's room and its goal
 //   zub-solve --fan M7 [--prefix FILE] try a fan of drags from where Zub rests after the
-//                                      prefix script and print where each one ends
+//                                      prefix script (and --wait MS on the perch) and
+//                                      print where each one ends
 //   zub-solve --trace M7 --prefix FILE play the script and print Zub's flight after it
 //   zub-solve M24-2 --prefix FILE      search on from where Zub rests after the script (for
 //                                      a room: a way in of one's own, so no gateway search)
+//   zub-solve --prove [M22 C ...]      the pace and safe-rest proofs of the stored solutions
+//                                      (proofs.h) with their figures; --fix-pace writes the
+//                                      waits found on a level with moving hazards
 //
 // Options: --assets DIR, --solutions DIR (default assets/solutions), --report FILE (the
 // chapter report, markdown), --budget N (replays per level), --without ORB (never tap
-// this orb, e.g. MFredOrb: the way that keeps it; repeatable), --quiet.
+// this orb, e.g. MFredOrb: the way that keeps it; repeatable), --unproven (keep wins
+// that fail the pace or safe-rest proof, proofs.h), --no-wait (never wait on a perch for
+// a moving hazard), --quiet.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,25 +29,33 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/startup.h"
 #include "candidates.h"
+#include "proofs.h"
 #include "report.h"
 #include "search.h"
 
 namespace {
 
-/// "M7" (a level) or "M7-2" (its follow-on room).
+/// "M7", "C12", "F1" (a level) or "M7-2" (its follow-on room), read by the game's own
+/// level codes, so every chapter has its real level count.
 bool parseLevel(const std::string& code, std::string& chapter, int& level, bool* room = nullptr) {
-    if (code.size() < 2) return false;
-    chapter = code.substr(0, 1);
-    try {
-        level = std::stoi(code.substr(1));
-    } catch (...) {
-        return false;
-    }
     const bool isRoom = code.size() > 2 && code.compare(code.size() - 2, 2, "-2") == 0;
+    if (isRoom && !room) return false;
     if (room) *room = isRoom;
-    else if (isRoom) return false;
-    return level >= 1 && level <= 24;
+    const auto parsed = zub::LevelCode::parse(isRoom ? code.substr(0, code.size() - 2) : code);
+    if (!parsed) return false;
+    chapter = parsed->chapter;
+    level = parsed->level;
+    return true;
+}
+
+/// Every level of a chapter ("M": M1 ... M24; "F": F1), or nothing for an unknown code.
+std::vector<std::string> chapterLevels(const std::string& chapter) {
+    std::vector<std::string> out;
+    if (chapter.size() != 1) return out;
+    for (int n = 1; zub::LevelCode::parse(chapter + std::to_string(n)); ++n) out.push_back(chapter + std::to_string(n));
+    return out;
 }
 
 /// The way through level `setup` into its follow-on room (a search for the gateway) and
@@ -93,7 +109,7 @@ int trace(const std::filesystem::path& assets, const std::string& code, const st
 }
 
 int fan(const std::filesystem::path& assets, const std::string& code, const std::string& prefixFile,
-        const std::vector<std::string>& withoutOrbs) {
+        const std::vector<std::string>& withoutOrbs, double waitMs) {
     solve::ReplaySetup setup;
     setup.assets = assets;
     if (!parseLevel(code, setup.chapter, setup.level)) {
@@ -112,7 +128,8 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
     std::printf("rest on %s at (%.1f, %.1f), %.0f ms, %d markers, %d s left, used: %s\n", r.perch.c_str(), r.zub.x,
                 r.zub.y, r.timeMs, r.markersLeft, r.secondsLeft, r.used.c_str());
     const solve::Pacing pacing;
-    for (const solve::Move& m : solve::fanMoves(r, solve::CandidateGrid::coarse(), withoutOrbs)) {
+    for (solve::Move m : solve::fanMoves(r, solve::CandidateGrid::coarse(), withoutOrbs)) {
+        m.waitMs = waitMs;
         std::string script = prefix;
         solve::ReplaySetup s = setup;
         s.watchFromMs = solve::appendMove(script, r, m, pacing);
@@ -127,6 +144,50 @@ int fan(const std::filesystem::path& assets, const std::string& code, const std:
     return 0;
 }
 
+/// The pace and safe-rest proofs of stored solutions, as the level tests make them, with
+/// their figures. A pace that fails on a level with moving hazards is searched for (waits
+/// of 1.5 to 3 s per launch); with `fixPace` the waits found go into the file's "# pace:".
+/// Status 1 when a solution fails a proof as the level tests make it.
+int prove(const std::filesystem::path& assets, const std::filesystem::path& solutions,
+          const std::vector<std::string>& names, bool fixPace) {
+    int failures = 0;
+    for (const solve::StoredSolution& s : solve::storedSolutions(solutions)) {
+        if (!names.empty() && std::find(names.begin(), names.end(), s.name) == names.end() &&
+            std::find(names.begin(), names.end(), s.chapter) == names.end())
+            continue;
+        const solve::ReplaySetup setup = solve::replaySetupFor(assets, s);
+        const double period = solve::longestMovePeriodMs(setup);
+        std::printf("%s: %zu launches, %s", s.name.c_str(), solve::launchesOf(s.script).size(),
+                    period > 0 ? ("moving hazards (longest period " + std::to_string(static_cast<int>(period)) + " ms)").c_str()
+                               : "nothing moves");
+        if (s.award) {
+            solve::PaceProof p = solve::provePace(setup, s.script, true, s.pace);
+            bool paced = p.ok;  // as the level tests see it
+            std::printf("\n  pace %s: %s", solve::paceLine(p.delays).substr(8).c_str(),
+                        p.ok ? ("award, " + std::to_string(p.end.score) + " s left").c_str() : p.note.c_str());
+            if (!p.ok && p.moving) {
+                p = solve::findPace(setup, s.script, true);
+                std::printf("\n  searched waits (%d replays): %s", p.replays,
+                            p.ok ? (solve::paceLine(p.delays) + ", " + std::to_string(p.end.score) + " s left").c_str()
+                                 : p.note.c_str());
+                if (p.ok && fixPace) {
+                    solve::writePaceLine(s.file, p.delays);
+                    paced = true;
+                    std::printf(", written");
+                }
+            }
+            failures += !paced;
+        }
+        const solve::RestProof r = solve::proveRests(setup, s.script);
+        std::printf("\n  rests: %d, %d waited at%s: %s\n", r.rests, r.checked,
+                    r.cutShort ? (", " + std::to_string(r.cutShort) + " cut short by the clock").c_str() : "",
+                    r.ok ? "safe" : r.note.c_str());
+        failures += !r.ok;
+        std::fflush(stdout);
+    }
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +196,8 @@ int main(int argc, char** argv) {
     std::filesystem::path assets = zub::findAssets(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
     std::filesystem::path solutions;
     std::string reportFile, fanLevel, traceLevel, prefix;
+    bool proving = false, fixPace = false;
+    double fanWaitMs = 0;
     solve::SearchOptions options;
     std::vector<std::string> codes;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -152,27 +215,37 @@ int main(int argc, char** argv) {
         else if (a == "--budget") options.budget = std::stoi(value());
         else if (a == "--fan") fanLevel = value();
         else if (a == "--prefix") prefix = value();
+        else if (a == "--wait") fanWaitMs = std::stod(value());
         else if (a == "--trace") traceLevel = value();
         else if (a == "--without") options.withoutOrbs.push_back(value());
         else if (a == "--quiet") options.verbose = false;
+        else if (a == "--prove") proving = true;
+        else if (a == "--unproven") options.prove = false;
+        else if (a == "--no-wait") options.waitShares.clear();
+        else if (a == "--fix-pace") fixPace = proving = true;
         else if (a == "--help") {
             std::puts("usage: zub-solve [--assets DIR] [--solutions DIR] [--report FILE] [--budget N] [--without ORB]...\n"
-                      "                 [--prefix SCRIPT] [--quiet] [LEVEL...]\n"
-                      "       zub-solve --fan LEVEL [--prefix SCRIPT] [--without ORB]...\n"
-                      "       zub-solve --trace LEVEL --prefix SCRIPT");
+                      "                 [--unproven] [--no-wait] [--prefix SCRIPT] [--quiet] [LEVEL | CHAPTER]...\n"
+                      "       zub-solve --fan LEVEL [--prefix SCRIPT] [--wait MS] [--without ORB]...\n"
+                      "       zub-solve --trace LEVEL --prefix SCRIPT\n"
+                      "       zub-solve --prove [--fix-pace] [--solutions DIR] [SOLUTION | CHAPTER]...");
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "zub-solve: unknown option %s\n", a.c_str());
             return 2;
+        } else if (proving) {
+            codes.push_back(a);
+        } else if (const auto levels = chapterLevels(a); !levels.empty()) {
+            codes.insert(codes.end(), levels.begin(), levels.end());
         } else {
             codes.push_back(a);
         }
     }
-    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs);
+    if (!fanLevel.empty()) return fan(assets, fanLevel, prefix, options.withoutOrbs, fanWaitMs);
     if (!traceLevel.empty()) return trace(assets, traceLevel, prefix);
     if (solutions.empty()) solutions = assets / "solutions";
-    if (codes.empty())
-        for (int n = 1; n <= 24; ++n) codes.push_back("M" + std::to_string(n));
+    if (proving) return prove(assets, solutions, codes, fixPace);
+    if (codes.empty()) codes = chapterLevels("M");
 
     std::vector<solve::LevelResult> results;
     for (const std::string& code : codes) {

@@ -122,6 +122,13 @@ public:
                          play->state.isLaunched ? "launched" : "");
         }
         if (now < setup_.watchFromMs + kFrameMs) return;
+        if (holding_) {
+            if (!play->isZubResting() && obs_.restLostAfterMs < 0) obs_.restLostAfterMs = now - obs_.rest.timeMs;
+            // A Zub struck down shows its popup after the death sequence: wait for it.
+            if (now >= obs_.rest.timeMs + holdMs_ && !play->state.isLevelOver)
+                finish(Observation::End::Rest, now);
+            return;
+        }
         const zub::LevelState& st = play->state;
         if (play->isZubResting()) {
             Rest& r = obs_.rest;
@@ -152,7 +159,9 @@ public:
                 const double d = std::hypot(at.x - r.zub.x, at.y - n->height() / 2 - r.zub.y);
                 if (r.toGoal < 0 || d < r.toGoal) r.toGoal = d;
             }
-            finish(Observation::End::Rest, now);
+            holdMs_ = scene == "game" ? setup_.holdRestMs : setup_.holdRoomRestMs;
+            if (holdMs_ > 0) holding_ = true;
+            else finish(Observation::End::Rest, now);
             return;
         }
         if (now > setup_.watchFromMs + setup_.patienceMs) finish(Observation::End::Stuck, now);
@@ -166,6 +175,11 @@ private:
         obs_.end = end;
         obs_.endMs = now;
         obs_.note = std::move(note);
+        if (holding_ && obs_.restLostAfterMs >= 0) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "no longer resting %.0f ms after it landed", obs_.restLostAfterMs);
+            obs_.note = buf;
+        }
         done_ = true;
         eng::sdl::requestQuit(eng::sdl::kRunOk);
     }
@@ -173,6 +187,8 @@ private:
     const ReplaySetup& setup_;
     Observation obs_;
     bool done_ = false;
+    bool holding_ = false;  ///< at the first rest, waiting out holdMs_
+    double holdMs_ = 0;
     const eng::level::Level* namedLevel_ = nullptr;
     int frames_ = 0;
     std::vector<std::string> names_;
@@ -216,7 +232,8 @@ Observation replay(const ReplaySetup& setup, const std::string& script) {
         eng::sdl::RunOptions run;
         run.headless = true;
         run.script = scriptFile.string();
-        run.quitAfterMs = setup.watchFromMs + setup.patienceMs + 1000;
+        run.quitAfterMs = setup.watchFromMs + setup.patienceMs +
+                          std::max(setup.holdRestMs, setup.holdRoomRestMs) + 1000;
         zub::StartupOptions startup;
         startup.level = zub::LevelCode{setup.chapter, setup.level};
         eng::sdl::RunHooks hooks;

@@ -45,7 +45,9 @@ struct Observation {
     int score = 0;      ///< for Goal: the seconds left stored by the score check
     bool award = false; ///< for Goal: the popup's award layout
     std::string room;   ///< for Room: the scene the gateway led to
-    std::string note;   ///< for Broken: why
+    std::string note;   ///< for Broken: why; with holdRestMs, when Zub left its rest
+    /// With holdRestMs: how long after the rest's weld Zub was no longer resting (-1: never).
+    double restLostAfterMs = -1;
 };
 
 const char* endName(Observation::End e);
@@ -64,6 +66,12 @@ struct ReplaySetup {
     /// level 24 finished in the boss room only (its own goal in the level is a dead end).
     enum class Target { Level, Gateway, SkyRoom, BossRoute };
     Target target = Target::Level;
+    /// Stay at the first rest this long before reporting it: the level plays on around the
+    /// resting Zub, and a death or a loss meanwhile ends the observation instead (the
+    /// rest is still filled in, and the note says when Zub was no longer resting).
+    double holdRestMs = 0;
+    /// The same for a rest in the follow-on room.
+    double holdRoomRestMs = 0;
     /// Print Zub's place and speed every `traceEvery` frames to standard error (0: never).
     int traceEvery = 0;
 };

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +8,16 @@
 #include <map>
 #include <sstream>
 
+#include "proofs.h"
+
 namespace solve {
 
 namespace {
 
 const char* kBegin = "<!-- solver report -->";
 const char* kEnd = "<!-- end of solver report -->";
+/// The columns of the two tables.
+constexpr std::size_t kLevelCells = 13, kRoomCells = 6;
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
@@ -42,11 +47,24 @@ void writeSolution(const std::filesystem::path& dir, const LevelResult& r) {
     out << "# from a store where the intro and the help panels have been seen.\n";
     for (std::size_t i = 0; i < r.steps.size(); ++i)
         out << "# " << i + 1 << ". " << describe(r.steps[i].from, r.steps[i].move) << "\n";
+    if (!r.pace.empty()) out << paceLine(r.pace) << "\n";
     if (r.room)
         out << "# expect: room win\n";
     else
         out << "# expect: win " << r.score << (r.award ? " award" : "") << "\n";
     out << r.script;
+}
+
+void writePaceLine(const std::filesystem::path& file, const std::vector<double>& delays) {
+    std::ifstream in(file);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# pace:", 0) == 0) continue;
+        if (line.rfind("# expect: ", 0) == 0) text += paceLine(delays) + "\n";
+        text += line + "\n";
+    }
+    in.close();
+    std::ofstream(file) << text;
 }
 
 std::string summaryLine(const LevelResult& r) {
@@ -77,25 +95,42 @@ std::string share(int part, int whole) {
     return whole > 0 ? format("%.1f %%", 100.0 * part / whole) : std::string("-");
 }
 
+/// "no (the budget of 6000 replays spent)": unsolved, and why.
+std::string unsolvedCell(const LevelResult& r) { return "no (" + r.note + ")"; }
+
+/// The budget a row was made with, and whether its wins had to pass the proofs.
+std::string budgetCells(const LevelResult& r) {
+    return std::to_string(r.budget) + " | " + (r.proven ? "yes" : "no");
+}
+
 std::string levelRow(const LevelResult& r) {
     if (!r.solved)
-        return "| " + r.code + " | no (" + r.note + ") | | " + std::to_string(r.awardTime) + " | | | | | | " +
-               std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
+        return "| " + r.code + " | " + unsolvedCell(r) + " | | " + std::to_string(r.awardTime) + " | | | | | | " +
+               std::to_string(r.replays) + " | " + std::to_string(r.states) + " | " + budgetCells(r) + " |";
     return "| " + r.code + " | yes | " + std::to_string(r.score) + " | " + std::to_string(r.awardTime) + " | " +
            (r.award ? "yes" : "no") + " | " + std::to_string(r.steps.size()) + " | " + std::to_string(r.firstMoves) +
            " | " + std::to_string(r.firstMovesWinning) + " (" + share(r.firstMovesWinning, r.firstMoves) + ") | " +
-           std::to_string(r.firstMovesLeading) + " | " +
-           std::to_string(r.replays) + " | " + std::to_string(r.states) + " |";
+           std::to_string(r.firstMovesLeading) + " | " + std::to_string(r.replays) + " | " + std::to_string(r.states) +
+           " | " + budgetCells(r) + " |";
 }
 
 std::string roomRow(const LevelResult& r) {
-    return "| " + r.code + " | " + (r.solved ? std::string("yes") : "no (" + r.note + ")") + " | " +
-           (r.solved ? std::to_string(r.steps.size()) : std::string()) + " | " + std::to_string(r.replays) + " |";
+    return "| " + r.code + " | " + (r.solved ? std::string("yes") : unsolvedCell(r)) + " | " +
+           (r.solved ? std::to_string(r.steps.size()) : std::string()) + " | " + std::to_string(r.replays) + " | " +
+           budgetCells(r) + " |";
+}
+
+/// A row of an earlier report with fewer columns than `cells` gets the missing ones as
+/// "not recorded" (the budget and the proofs, which older reports did not keep).
+std::string padded(std::string row, std::size_t cells) {
+    const std::size_t have = static_cast<std::size_t>(std::count(row.begin(), row.end(), '|')) - 1;
+    for (std::size_t i = have; i < cells; ++i) row += " not recorded |";
+    return row;
 }
 
 /// The first cell of a table row ("| M7 | ..." -> "M7"), "" for other lines.
 std::string rowCode(const std::string& line) {
-    if (line.rfind("| M", 0) != 0 && line.rfind("| C", 0) != 0 && line.rfind("| S", 0) != 0) return {};
+    if (line.size() < 3 || line.rfind("| ", 0) != 0 || std::string("MCSF").find(line[2]) == std::string::npos) return {};
     const auto end = line.find(" |", 2);
     return end == std::string::npos ? std::string() : line.substr(2, end - 2);
 }
@@ -119,7 +154,8 @@ void writeReport(const std::filesystem::path& file, const std::vector<LevelResul
         for (std::string line; std::getline(old, line);) {
             const std::string code = rowCode(line);
             if (code.empty() || code == "level" || code == "room") continue;
-            (code.find('-') != std::string::npos ? rooms : levels)[code] = line;
+            const bool room = code.find('-') != std::string::npos;
+            (room ? rooms : levels)[code] = padded(line, room ? kRoomCells : kLevelCells);
         }
     }
     for (const LevelResult& r : results) (r.room ? rooms : levels)[r.code] = r.room ? roomRow(r) : levelRow(r);
@@ -127,12 +163,12 @@ void writeReport(const std::filesystem::path& file, const std::vector<LevelResul
     std::ostringstream t;
     t << kBegin << "\n\n";
     t << "| level | solved | seconds left | award time | award | launches | first moves | win at once | lead to a win "
-         "| replays | states |\n";
-    t << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+         "| replays | states | budget | proven |\n";
+    t << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& [code, row] : levels) t << row << "\n";
     if (!rooms.empty()) {
         t << "\nFollow-on rooms (reached through their level's gateway; launches in the room):\n\n";
-        t << "| room | goal reached | launches | replays |\n|---|---|---|---|\n";
+        t << "| room | goal reached | launches | replays | budget | proven |\n|---|---|---|---|---|---|\n";
         for (const auto& [code, row] : rooms) t << row << "\n";
     }
     t << "\n" << kEnd << "\n";

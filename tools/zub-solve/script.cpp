@@ -11,7 +11,11 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
 
-std::string num(double v) {
+std::string num(double v) { return scriptNumber(v); }
+
+}  // namespace
+
+std::string scriptNumber(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
     std::string s = buf;
@@ -19,10 +23,8 @@ std::string num(double v) {
     return s;
 }
 
-}  // namespace
-
 double appendMove(std::string& script, const Rest& from, const Move& move, const Pacing& pacing) {
-    double t = from.timeMs + pacing.thinkMs;
+    double t = from.timeMs + pacing.thinkMs + move.waitMs;
     for (const std::string& name : move.picks) {
         for (const BoxOrb& orb : from.orbs) {
             if (orb.name != name) continue;
@@ -46,7 +48,7 @@ double lastTimeOf(const std::string& script) {
 }
 
 std::string describe(const Rest& from, const Move& move) {
-    std::string s;
+    std::string s = move.waitMs > 0 ? "wait " + num(move.waitMs) + " ms, " : std::string();
     for (const std::string& p : move.picks) s += p + ", ";
     const double dx = move.target.x - from.zub.x, dy = move.target.y - from.zub.y;
     return s + "drag (" + num(dx) + ", " + num(dy) + ") from " + from.perch;

@@ -19,14 +19,19 @@ struct Pacing {
     double dragMs = 100;    ///< finger down on Zub to release
 };
 
-/// One launch: the orbs tapped first (by name), then a drag to `target` (content units).
+/// One launch: a wait on the perch (beyond the pacing's think time, for a moving hazard
+/// to pass), the orbs tapped (by name), then a drag to `target` (content units).
 struct Move {
     std::vector<std::string> picks;
     eng::Vec2 target;
+    double waitMs = 0;
 };
 
 /// Appends the lines of `move` made from the rest `from`; returns the release's game time.
 double appendMove(std::string& script, const Rest& from, const Move& move, const Pacing& pacing);
+
+/// A time or a coordinate as the scripts write it: one decimal, none when whole ("450").
+std::string scriptNumber(double v);
 
 /// The latest time an "at" line of `script` names (0 for none).
 double lastTimeOf(const std::string& script);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "candidates.h"
+#include "proofs.h"
 #include "libs/award_times.h"
 
 namespace solve {
@@ -20,6 +21,9 @@ struct Node {
     std::vector<Step> steps;
     std::string key;
     int parent = -1;
+    double waitMs = 0;  ///< how long Zub waits at this rest before the next launch
+    /// After a wait: the moves to try (with their numbers), those that died without it.
+    std::vector<std::pair<Move, int>> retry;
 };
 
 /// Where Zub rests: the same things used up, the same perch, about the same place on it.
@@ -72,6 +76,8 @@ bool revisits(const std::vector<Node>& nodes, int from, const Rest& r) {
 
 /// Move numbers of the fine fan start here, after the coarse fan's.
 constexpr int kFineMoves = 100000;
+/// The most throws of one rest tried again after each wait.
+constexpr std::size_t kMostRetries = 120;
 
 }  // namespace
 
@@ -86,6 +92,8 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     const auto started = std::chrono::steady_clock::now();
     LevelResult res;
     res.code = setup.chapter + std::to_string(setup.level);
+    res.budget = opt.budget;
+    res.proven = opt.prove;
     const auto& awards = zub::awardTimesFor(setup.chapter);
     res.awardTime = setup.level >= 1 && setup.level <= static_cast<int>(awards.size()) ? awards[setup.level - 1] : 0;
     auto elapsed = [&] {
@@ -107,7 +115,7 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     nodes.push_back({settled.rest, prefix, {}, stateKey(settled.rest), -1});
     std::map<std::string, Front> fronts;
     fronts[placeKey(settled.rest)].offer(settled.rest.timeMs, settled.rest.markersLeft);
-    std::map<int, std::string> firstResult;  // first move -> the key it led to
+    std::map<std::pair<double, int>, std::string> firstResult;  // first move (wait, number) -> the key it led to
     std::set<std::string> winning;
     // Earliest first, with a nudge toward the goal: a state 300 units nearer counts as
     // one second earlier.
@@ -116,12 +124,37 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.push({priority(settled.rest), 0});
     int bestScore = -1;
+    const double period = longestMovePeriodMs(setup);
 
     auto markWinning = [&](int id) {
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
     };
 
+    // The proofs of a win: the award at a player's pace (the waits found go with the
+    // solution when something moves), and safe rests.
+    auto proven = [&](const std::string& won, bool award, std::vector<double>& pace) {
+        std::string why;
+        if (award) {
+            const PaceProof p = findPace(setup, won, true, 100);
+            res.replays += p.replays;
+            if (p.ok && p.moving) pace = p.delays;
+            if (!p.ok) why = p.note;
+        }
+        if (why.empty()) {
+            const RestProof r = proveRests(setup, won);
+            res.replays += r.replays;
+            if (!r.ok) why = r.note;
+        }
+        if (why.empty()) return true;
+        if (res.unproven.empty()) res.unproven = why;
+        ++res.unprovenWins;
+        if (opt.verbose) std::fprintf(stderr, "%s: a win set aside: %s\n", res.code.c_str(), why.c_str());
+        return false;
+    };
+
     // One move from state `id`; true when it won or led to a state kept for expansion.
+    // `lastEnd` tells how it ended.
+    Observation::End lastEnd = Observation::End::Broken;
     auto tryMove = [&](int id, const Move& m, int moveId) {
         const Node& n = nodes[static_cast<std::size_t>(id)];
         std::string script = n.script;
@@ -130,24 +163,29 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         const Observation o = replay(rs, script);
         ++res.replays;
         ++res.outcomes[static_cast<int>(o.end)];
-        if (id == 0) ++res.firstMoves;
+        lastEnd = o.end;
+        const bool firstMove = n.steps.size() == nodes[0].steps.size();
+        if (firstMove) ++res.firstMoves;
         std::vector<Step> steps = n.steps;
         steps.push_back({n.rest, m});
         if (o.end == Observation::End::Goal && o.score > 0) {
             markWinning(id);
-            if (id == 0) {
-                firstResult[moveId] = "goal " + std::to_string(moveId);
-                winning.insert(firstResult[moveId]);
+            if (firstMove) {
+                std::string& r = firstResult[{m.waitMs, moveId}];
+                r = "goal " + std::to_string(moveId) + " " + std::to_string(m.waitMs);
+                winning.insert(r);
             }
             if (o.score > bestScore || (o.score == bestScore && steps.size() < res.steps.size())) {
+                const std::string won = script + "at " + scriptNumber(o.endMs + 500) + "\nquit\n";
+                std::vector<double> pace;
+                if (opt.prove && !proven(won, o.award, pace)) return true;
+                res.pace = pace;
                 bestScore = o.score;
                 res.solved = true;
                 res.score = o.score;
                 res.award = o.award;
                 res.steps = steps;
-                char end[64];
-                std::snprintf(end, sizeof end, "at %.1f\nquit\n", o.endMs + 500);
-                res.script = script + end;
+                res.script = won;
                 if (opt.verbose)
                     std::fprintf(stderr, "%s: won with %d s left (%s), %zu launches\n", res.code.c_str(), o.score,
                                  o.award ? "award" : "no award", steps.size());
@@ -156,7 +194,7 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         }
         if (o.end != Observation::End::Rest) return false;
         const std::string k = stateKey(o.rest);
-        if (id == 0) firstResult[moveId] = k;
+        if (firstMove) firstResult[{m.waitMs, moveId}] = k;
         if (revisits(nodes, id, o.rest)) return false;
         if (!fronts[placeKey(o.rest)].offer(o.rest.timeMs, o.rest.markersLeft)) return false;
         ++res.states;
@@ -169,28 +207,62 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         const int id = open.top().second;
         open.pop();
         const Rest rest = nodes[static_cast<std::size_t>(id)].rest;
+        const double waitMs = nodes[static_cast<std::size_t>(id)].waitMs;
         if (!fronts[placeKey(rest)].holds(rest.timeMs, rest.markersLeft)) continue;  // beaten since
         if (rest.markersLeft == 0 || rest.secondsLeft <= 0) continue;  // lost once the watch looks
         if (bestScore >= 0 && rest.secondsLeft - 1 <= bestScore) continue;  // cannot beat the best
         if (opt.verbose)
-            std::fprintf(stderr, "%s: state %d (%s, %.0f ms, %d markers, %d s), %d replays\n", res.code.c_str(), id,
-                         rest.perch.c_str(), rest.timeMs, rest.markersLeft, rest.secondsLeft, res.replays);
+            std::fprintf(stderr, "%s: state %d (%s, %.0f ms + wait %.0f, %d markers, %d s), %d replays\n",
+                         res.code.c_str(), id, rest.perch.c_str(), rest.timeMs, waitMs, rest.markersLeft,
+                         rest.secondsLeft, res.replays);
+        if (waitMs > 0) {
+            // A rest after a wait: the throws that a moving hazard may have spoilt before
+            // (a copy: the moves add nodes).
+            const std::vector<std::pair<Move, int>> retry = nodes[static_cast<std::size_t>(id)].retry;
+            for (std::size_t i = 0; i < retry.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
+                tryMove(id, retry[i].first, retry[i].second);
+            continue;
+        }
         // The coarse fan first; the fine one at the start (a fast win starts with the right
         // first throw) and wherever the coarse fan finds no way on.
+        std::vector<std::pair<Move, int>> died;
+        auto attempt = [&](const Move& m, int number) {
+            const bool progressed = tryMove(id, m, number);
+            if (lastEnd == Observation::End::Death && died.size() < kMostRetries) died.push_back({m, number});
+            return progressed;
+        };
         bool progressed = false;
         const std::vector<Move> coarse = fanMoves(rest, CandidateGrid::coarse(), opt.withoutOrbs);
         for (std::size_t i = 0; i < coarse.size() && res.replays < opt.budget && !(opt.stopAtFirstWin && res.solved); ++i)
-            progressed = tryMove(id, coarse[i], static_cast<int>(i)) || progressed;
-        if ((progressed && id != 0) || !opt.fineWhenStuck) continue;
-        const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine(), opt.withoutOrbs);
-        for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
-            tryMove(id, fine[i], kFineMoves + static_cast<int>(i));
+            progressed = attempt(coarse[i], static_cast<int>(i)) || progressed;
+        if (!((progressed && id != 0) || !opt.fineWhenStuck)) {
+            const std::vector<Move> fine = fanMoves(rest, CandidateGrid::fine(), opt.withoutOrbs);
+            for (std::size_t i = 0; i < fine.size() && res.replays < opt.budget; ++i)
+                attempt(fine[i], kFineMoves + static_cast<int>(i));
+        }
+        // Where something moves, the throws that died are tried again after waits, each
+        // wait a state expanded when its time comes (a sibling of this one, so that a hop
+        // along the perch stays open to it).
+        if (period <= 0 || died.empty()) continue;
+        for (double share : opt.waitShares) {
+            Node waited = nodes[static_cast<std::size_t>(id)];
+            waited.waitMs = std::round(share * period);
+            waited.key += " wait " + std::to_string(static_cast<int>(waited.waitMs));
+            waited.retry = died;
+            for (auto& [m, number] : waited.retry) m.waitMs = waited.waitMs;
+            nodes.push_back(std::move(waited));
+            open.push({priority(rest) + nodes.back().waitMs, static_cast<int>(nodes.size() - 1)});
+        }
     }
     for (const auto& [move, key] : firstResult) {
         if (key.rfind("goal ", 0) == 0) ++res.firstMovesWinning;
         else if (winning.count(key)) ++res.firstMovesLeading;
     }
-    if (!res.solved) res.note = res.replays >= opt.budget ? "budget spent" : "every state tried";
+    if (!res.solved)
+        res.note = res.replays >= opt.budget ? "the budget of " + std::to_string(opt.budget) + " replays spent"
+                                             : "every state tried";
+    if (!res.solved && res.unprovenWins > 0)
+        res.note += ", " + std::to_string(res.unprovenWins) + " wins failed a proof: " + res.unproven;
     res.seconds = elapsed();
     return res;
 }

@@ -3,8 +3,12 @@
 A wall of thorns splits the forest from the floor to the sky. On Zub's side a
 portal hangs in the air; its twin on the far side throws Zub straight up, up
 through a blue platform, which catches Zub as it falls back. From that high
-perch one more hop reaches the key on the branch."""
+perch one more hop reaches the key on the branch.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -19,4 +23,4 @@ def build():
     L.branch(585, 230, side="right")
     L.key(590, 180)
     L.clouds(big=(150, 200), small=(500, 120))
-    return L
+    return mirrored(L)

@@ -3,8 +3,12 @@
 Five posts in a row under a roof of thorns, and between each pair a pillar of
 monsters with one window to pass: high, low, low, high. Hopping post to post
 takes four launches, and there are three markers. The two low windows line up:
-one flat hop passes both and skips the middle post."""
+one flat hop passes both and skips the middle post.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -26,4 +30,4 @@ def build():
         L.pillar(gx, 430, upper, kind="eye")
         L.pillar(gx, lower, 900, kind="spiky", scale=1.0)
     L.clouds(big=(180, 220), small=(500, 260))
-    return L
+    return mirrored(L)

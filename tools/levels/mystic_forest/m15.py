@@ -3,7 +3,8 @@
 The key sits in the big red ring at the top. Five green orbs hang around the
 forest; two float among monsters and cost a life to fetch. Three safe ones are
 reachable from the two hills, so the plan is which three, and in what order.
-The gateway hangs behind the spiky monsters on the left."""
+The gateway hangs behind the eyes on the left. The monsters are red eyes, so
+nothing deadly looks like an orb."""
 
 from zublevels.kit import Level
 
@@ -19,10 +20,10 @@ def build():
     L.key(330, 220)
     for x, y in ((210, 560), (440, 470), (580, 560), (90, 380), (560, 330)):
         L.green(x, y)
-    L.monster("spiky", 90, 450, scale=1.2)
-    L.monster("spiky", 150, 380, scale=1.2)
+    L.monster("eye", 90, 450, scale=1.35)
+    L.monster("eye", 150, 380, scale=1.35)
     L.monster("eye", 560, 260, move=(0, 120), period=2400)
     L.gateway(75, 200, size=90)
-    L.monster("spiky", 140, 210, scale=1.2)
+    L.monster("eye", 140, 210, scale=1.35)
     L.clouds(big=(480, 150), small=(230, 320))
     return L

@@ -2,8 +2,12 @@
 
 A screen of monsters stands between Zub and the key, with one narrow gap in
 it. The slow way round climbs a blue platform and a branch at the left and
-drops over the top; a sure hand threads the gap in a single throw."""
+drops over the top; a sure hand threads the gap in a single throw.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -20,4 +24,4 @@ def build():
     L.hill(560, 760, art="MFhill2")
     L.key(560, 700)
     L.clouds(big=(470, 170), small=(150, 210))
-    return L
+    return mirrored(L)

@@ -6,8 +6,12 @@ portal, hung between two monsters over Zub's head, gets into the attic: it
 throws Zub up against the canopy, and Zub falls back onto the attic floor.
 From there a hop over the attic's monster into the second portal drops Zub out
 of the room's ceiling, right over the key. Two launches at the least: nothing
-reaches the attic or the room from outside."""
+reaches the attic or the room from outside.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -33,4 +37,4 @@ def build():
     L.monster("spiky", 255, 600, scale=1.1)
     L.monster("bat", 200, 520, move=(0, -120), period=2000)
     L.clouds(big=(480, 300), small=(130, 420))
-    return L
+    return mirrored(L)

@@ -2,8 +2,12 @@
 
 Two hollows in the trunk at the right, each sealed by a red thorn ring: the
 upper one holds the key, the lower one a monster. The red power breaks one red
-obstacle per try, so aim it at the right one; the other ring only bounces."""
+obstacle per try, so aim it at the right one; the other ring only bounces.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -22,4 +26,4 @@ def build():
     L.post(260, 620, height=285)
     L.orbs("red")
     L.clouds(big=(240, 180), small=(520, 150))
-    return L
+    return mirrored(L)

@@ -3,8 +3,12 @@
 The key sits in a nook high in the left wall, right above Zub, but a fallen
 trunk over Zub's head shuts out every straight way up (and gives no footing).
 Throw to the right and high: Zub bounces off the right wall and comes back
-left into the nook. A post on the right is the slow way, for two more markers."""
+left into the nook. A post on the right is the slow way, for two more markers.
 
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
+
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -20,4 +24,4 @@ def build():
     L.monster("spiky", 330, 800, scale=1.2)
     L.post(540, 720, height=185)
     L.clouds(big=(380, 160), small=(150, 250))
-    return L
+    return mirrored(L)

@@ -9,10 +9,14 @@ one lob into the portal that hangs over Zub's head in a cup of monsters, open
 only toward the upper left: drop Zub in between the two eyes of its rim, and
 the portal's exit, at the foot of the shaft, throws Zub straight up into the
 key. The lob has to be aimed to a degree or two and thrown within a few
-percent of its length; a miss ends in the monsters."""
+percent of its length; a miss ends in the monsters.
+
+The description places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right."""
 
 import math
 
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 POSTS = ((240, 760), (350, 680), (460, 600), (575, 520))
@@ -50,4 +54,4 @@ def build():
         a = math.radians(OPEN + GAP + (360 - 2 * GAP) * i / (n - 1))
         L.monster(kind, cx + RADIUS * math.sin(a), cy - RADIUS * math.cos(a), scale=1.2 if kind == "eye" else 1.1)
     L.clouds(big=(330, 160), small=(130, 200))
-    return L
+    return mirrored(L)

@@ -8,9 +8,11 @@ key; a Zub that spent it must fetch the guardian's three green orbs instead.
 So: onto the blue platform, red through the ring, keep the yellow. The level
 also hides a key of its own, behind a screen of monsters that shuts the right
 side under the hollow but for one gap, with a sentinel in front of it that
-blocks every flat throw from the blue platform: one daring rising throw from
-the start, just over the post and under the sentinel, threads it and finishes
-level 24 at once: the way to the award."""
+blocks every flat throw from the blue platform: one daring throw from the
+start, fast and nearly straight, just over the post and under the sentinel,
+threads it and finishes level 24 at once: the way to the award. It reaches the
+key in 0.7 s; a slow lob along the same gap takes 1.1 s, and the award time of
+38 leaves no room for that once the player has looked for a moment."""
 
 from zublevels.kit import Level
 

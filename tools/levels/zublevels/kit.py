@@ -27,9 +27,10 @@ resting Zub (Box2D touches within 0.6 units), while a falling Zub, which first
 touches 28.7 to 29.4 above a shape's top, still meets the rule.
 """
 
+import math
 import os
 
-from . import animations, frames
+from . import animations, chapters, frames
 from .tiled import Layer, Map, Obj, Tileset, write_json
 
 GROUND_OFFSET = -3   # body above the perch line: ground
@@ -38,12 +39,14 @@ BLUE_OFFSET = 2      # body below the perch line: blue platforms
 PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
 ZUB_RADIUS = 29
 STAGE_W, STAGE_H = 640, 960
-# The background picture is 640 x 1386 with the stage from y = 213 to 1173.
-BACKGROUND = "Backgrounds/MysticForest.png"
-BACKGROUND_TOP = -213
+# The forest's backdrop; every chapter's is in chapters.py.
+BACKGROUND = chapters.FOREST.background
+BACKGROUND_TOP = chapters.BACKGROUND_TOP
 
 # The visible surface of each perch picture: (offset of the surface below the
-# picture's top, (left, right) walkable margins) in picture units.
+# picture's top, (left, right) walkable margins) in picture units. Measured on the
+# frame's opaque pixels: the surface is the first row that spans most of the piece
+# (on a crown, the top of its dome), the margins where the rows a little below it end.
 PERCH_ART = {
     "MFhill": (8, (12, 12)),
     "MFhill2": (10, (14, 14)),
@@ -54,20 +57,59 @@ PERCH_ART = {
     "MFRightTreeBranch": (8, (8, 2)),
     "CastleWoodenPost": (0, (0, 0)),
     "MFtreeTrunk": (0, (2, 2)),
+    # Castle: the plank's top (its wall plate stands 2 units higher), the stands' top arm.
+    "CastleWoodPlatformLeft": (2, (2, 3)),
+    "CastleWoodPlatformRight": (2, (3, 2)),
+    "CastlePlatformStandLeft": (2, (1, 2)),
+    "CastlePlatformStandRight": (2, (2, 1)),
+    "CastleGuardPlatformStandLeft": (2, (1, 2)),
+    "CastleGuardPlatformStandRight": (2, (2, 1)),
+    # Swamp: the crowns' domes, the branches (drawn like the forest's), the mud bank under its reeds.
+    "SwampTreeTopLeft": (6, (16, 16)),
+    "SwampTreeTopRight": (6, (16, 16)),
+    "SwampBranchLeft": (8, (2, 8)),
+    "SwampBranchRight": (8, (8, 2)),
+    "SwampGrass": (12, (2, 2)),
+    "SwampTreeTrunk": (0, (2, 2)),
 }
+
+# The chapters' dangers: (picture facing left, picture facing right, body radius or None
+# for the picture's box, (dx, dy) of the body's centre from the picture's when it faces
+# left), in picture units, measured on the drawings (tools/art/sheet_castle.py,
+# sheet_swamp.py): the bomb's ball without its fuse, the bird's body and head, a
+# slime's blob, the glob of spit, the round end of a drop. A danger without a right
+# picture has no facing; one without a left picture is its right one mirrored.
+DANGERS = {
+    "bomb": ("CastleBomb", None, 14, (-1, 5)),
+    "bird": ("CastleBirdLeft", "CastleBirdRight", 12, (0, 3)),
+    "spikes": ("CastleSpikes", None, None, (0, 0)),
+    "swampMonster": ("SwampMonsterLeft", "SwampMonsterRight", 19, (0, 2)),
+    "slime": ("SwampSlimeMonsterLeft", "SwampSlimeMonsterRight", 16, (-2, 4)),
+    "spit": (None, "SwampSpit", 5.5, (-3.5, 0)),
+    "drop": ("SwampDrop", None, 5.5, (0, 3.5)),
+}
+
+# Each portal pair's colour (rrggbb), so a player sees which exit an entry leads to.
+PORTAL_COLOURS = {1: "7ff0ff", 2: "ff7ae6"}
+
+# The piece that alternates with a left-hand piece in a ledge.
+MIRROR = {"MFleftTreeBranch": "MFRightTreeBranch", "SwampBranchLeft": "SwampBranchRight",
+          "CastleWoodPlatformLeft": "CastleWoodPlatformRight"}
 
 
 class Level:
-    """One level or room document. `kind` is "level", "sky" or "boss"."""
+    """One level or room document. `kind` is "level", "sky" or "boss". The code's first
+    letter is the chapter, whose backdrop and pieces the document draws (chapters.py)."""
 
     def __init__(self, code, kind="level", jumps=0, gravity=None, background=True):
         self.code, self.kind, self.jumps = code, kind, jumps
+        self.art = chapters.art(code)
         self.map = Map([Tileset(os.path.join(frames.PUBLISHED, "MysticForest.tsj")),
                         Tileset(os.path.join(frames.PUBLISHED, "MegaRing.tsj")),
                         Tileset(os.path.join(frames.PUBLISHED, animations.NAME + ".tsj"))],
                        properties=({"gravityX": gravity[0], "gravityY": gravity[1]} if gravity else None))
         if background:
-            self.map.image_layer("background", "../" + BACKGROUND, (0, BACKGROUND_TOP))
+            self.map.image_layer("background", "../" + self.art.background, (0, BACKGROUND_TOP))
         self.scenery = self.map.layer("scenery")
         self.play = self.map.layer("play")
         self.monsters = self.map.layer("monsters")
@@ -76,6 +118,8 @@ class Level:
         self.counts = {}
         self.zub_at = None
         self.names = set()
+        self.arrows = 0
+        self.guards = 0
 
     # ---- naming ----
     def _name(self, stem, name=None):
@@ -115,30 +159,65 @@ class Level:
         """A grassy hill to stand on ("GROUND")."""
         return self._perch("hill", "GROUND", art, x, top, None, scale, name, flip, PERCH_DEPTH, GROUND_OFFSET)
 
-    def treetop(self, x, top, art="MFtreeTop", scale=1.0, name=None, trunk=True):
-        """A tree crown to stand on ("GROUND"), on its trunk (scenery) down to the floor."""
+    def treetop(self, x, top, art=None, scale=1.0, name=None, trunk=True):
+        """A tree crown to stand on ("GROUND"), on its trunk (scenery) down to the floor;
+        the chapter's crown unless `art` names another."""
+        if self.art.treetop is None and art is None:
+            raise ValueError("%s: no trees grow in the %s; give the crown's art" % (self.code, self.art.name))
+        crown, trunk_art = self.art.treetop or ("MFtreeTop", "MFtreeTrunk")
+        art = art or crown
         if trunk:
-            tw, th = frames.size("MFtreeTrunk")
+            tw, th = frames.size(trunk_art)
             length = STAGE_H + 40 - top
-            self._tile(self.scenery, self._name("trunk"), "MFtreeTrunk", x, STAGE_H + 40, w=tw * scale * 1.2,
+            self._tile(self.scenery, self._name("trunk"), trunk_art, x, STAGE_H + 40, w=tw * scale * 1.2,
                        h=length, origin="bottom")
         return self._perch("tree", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
 
     def branch(self, x, top, side="left", scale=1.0, name=None):
-        """A tree branch ("GROUND"); `side` is the side its trunk is on."""
-        art = "MFleftTreeBranch" if side == "left" else "MFRightTreeBranch"
+        """A tree branch ("GROUND"), in the Castle a wooden platform; `side` is the side its
+        trunk or wall is on."""
+        art = self.art.branch[0 if side == "left" else 1]
         return self._perch("branch", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
 
-    def ledge(self, left, right, top, name=None, art="MFleftTreeBranch"):
-        """A long ledge ("GROUND") from x = `left` to `right`: a row of branches, solid from
-        below and from the sides, a perch on top."""
+    def platform(self, x, top, side="left", stand=None, scale=1.0, name=None):
+        """A wooden platform ("GROUND") bolted to a wall on its `side`; `stand` = "wood" or
+        "guard" draws the bracket (or the stone corbel with its torch) under its wall end, a
+        picture without a body."""
+        art = "CastleWoodPlatformLeft" if side == "left" else "CastleWoodPlatformRight"
+        perch = self._perch("platform", "GROUND", art, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
+        if stand:
+            frame = "Castle%sPlatformStand%s" % ("Guard" if stand == "guard" else "", side.capitalize())
+            fw, fh = frames.size(frame)
+            pw = frames.size(art)[0] * scale
+            end = x - pw / 2 + fw * scale / 2 if side == "left" else x + pw / 2 - fw * scale / 2
+            # The stand's top arm tucks under the plank.
+            plank_bottom = top - PERCH_ART[art][0] * scale + frames.size(art)[1] * scale
+            self.play.add(Obj(perch.name + "Stand", end, plank_bottom - 6 * scale + fh * scale, fw * scale,
+                              fh * scale, gid=self.map.frame_gid(frame)))
+        return perch
+
+    def stand(self, x, top, side="left", guard=False, scale=1.0, name=None):
+        """A platform stand on its own ("GROUND"): its top arm is the perch, its `side` the
+        wall it juts from; `guard` makes it the stone corbel with the torch."""
+        frame = "Castle%sPlatformStand%s" % ("Guard" if guard else "", side.capitalize())
+        return self._perch("stand", "GROUND", frame, x, top, None, scale, name, False, PERCH_DEPTH, GROUND_OFFSET)
+
+    def bank(self, x, top, scale=1.0, name=None):
+        """A mud bank under its reeds ("GROUND"), the swamp's hill."""
+        return self._perch("bank", "GROUND", "SwampGrass", x, top, None, scale, name, False, PERCH_DEPTH,
+                           GROUND_OFFSET)
+
+    def ledge(self, left, right, top, name=None, art=None):
+        """A long ledge ("GROUND") from x = `left` to `right`: a row of the chapter's branches
+        (planks in the Castle), solid from below and from the sides, a perch on top."""
         name = self._name("ledge", name)
+        art = art or self.art.branch[0]
         fw, fh = frames.size(art)
         surface = PERCH_ART[art][0]
         n = max(1, round((right - left) / (fw * 0.85)))
         step = (right - left) / n
         for i in range(n):
-            piece = art if i % 2 == 0 else ("MFRightTreeBranch" if art == "MFleftTreeBranch" else art)
+            piece = art if i % 2 == 0 else MIRROR.get(art, art)
             self.play.add(Obj("%sArt%d" % (name, i + 1), left + step * (i + 0.5), top - surface + fh, step + 10, fh,
                               gid=self.map.frame_gid(piece)))
         self.play.add(Obj(name, (left + right) / 2, top + PERCH_DEPTH, right - left, PERCH_DEPTH, body="static",
@@ -162,7 +241,7 @@ class Level:
     def trunk(self, x, top, bottom, width=34, name=None):
         """A tree trunk: a solid wall Zub bounces off (no tag)."""
         name = self._name("trunk", name)
-        self.play.add(Obj(name, x, bottom, width, bottom - top, body="static", gid=self.map.frame_gid("MFtreeTrunk")))
+        self.play.add(Obj(name, x, bottom, width, bottom - top, body="static", gid=self.map.frame_gid(self.art.wall)))
 
     def log(self, left, right, y, thickness=34, name=None):
         """A fallen trunk lying from x = `left` to `right` around height `y`: solid all round and
@@ -170,36 +249,45 @@ class Level:
         name = self._name("log", name)
         length = right - left
         self.play.add(Obj(name, (left + right) / 2, y, thickness, length, origin="center", rotation=90,
-                          body="static", gid=self.map.frame_gid("MFtreeTrunk")))
+                          body="static", gid=self.map.frame_gid(self.art.wall)))
 
-    def thorn_wall(self, x, top, bottom, name=None):
-        """A column of thorny branches ("DEAD") from `top` to `bottom`."""
+    def thorn_wall(self, x, top, bottom, name=None, facing="right"):
+        """A column of thorns ("DEAD") from `top` to `bottom`: thorny branches, in the Castle
+        spikes pointing to the side `facing`."""
         name = self._name("thornWall", name)
-        fw, fh = frames.size("MFLeftGuardBranch")
+        pieces = self.art.thorns
+        fw, fh = frames.size(pieces[0])
+        turn = -90 if self.art.thorns_turn and facing == "left" else 90
         n = max(1, round((bottom - top) / (fw * 0.9)))
         step = (bottom - top) / n
         for i in range(n):
-            art = "MFLeftGuardBranch" if i % 2 == 0 else "MFRightGuardBranch"
+            art = pieces[i % len(pieces)]
             self.play.add(Obj("%sArt%d" % (name, i + 1), x, top + step * (i + 0.5), step + 8, fh, origin="center",
-                              rotation=90, gid=self.map.frame_gid(art)))
+                              rotation=turn, gid=self.map.frame_gid(art)))
         self.play.add(Obj(name, x, bottom, fh - 10, bottom - top, body="static", tags="DEAD"))
 
     def blue(self, x, top, scale=1.0, name=None):
         """A blue one-way floating platform ("BLUE"): up through it, down onto it."""
         return self._perch("blue", "BLUE", "MFFloatingPlatform", x, top, None, scale, name, False, 10, BLUE_OFFSET)
 
+    def _floor_art(self, stem, top):
+        """The chapter's floor pieces in a row across the stage, their surface at `top`."""
+        pieces, k = self.art.floor, self.art.floor_scale
+        fw, fh = frames.size(pieces[0])
+        n = max(5, math.ceil((STAGE_W + 40) / (fw * k * 0.92)) + 1)
+        for i in range(n):
+            art = pieces[i % len(pieces)]
+            cx = -20 + i * (STAGE_W + 40) / (n - 1)
+            s = PERCH_ART[art][0]
+            self.scenery.add(Obj("%sArt%d" % (stem, i + 1), cx, top - s * k + fh * k, fw * k, fh * k,
+                                 gid=self.map.frame_gid(art)))
+
     def floor(self, top=930, name="floor", hills=True):
-        """Ground along the whole bottom edge, drawn as a row of hills."""
+        """Ground along the whole bottom edge, drawn as a row of the chapter's floor pieces
+        (hills, planks, mud banks)."""
         name = self._name(name, name)
         if hills:
-            fw, fh = frames.size("MFhill")
-            n = 5
-            for i in range(n):
-                art = "MFhill" if i % 2 == 0 else "MFhill2"
-                cx = -20 + i * (STAGE_W + 40) / (n - 1)
-                s = PERCH_ART[art][0]
-                self.scenery.add(Obj("%sArt%d" % (name, i + 1), cx, top - s * 1.3 + fh * 1.3, fw * 1.3,
-                                     fh * 1.3, gid=self.map.frame_gid(art)))
+            self._floor_art(name, top)
         self.play.add(Obj(name, STAGE_W / 2, top + 60, STAGE_W + 80, 60, body="static", tags="GROUND",
                           bodyOffsetY=GROUND_OFFSET))
         return Perch(name, STAGE_W / 2, top, STAGE_W + 80)
@@ -239,9 +327,37 @@ class Level:
         self._tile(self.play, self._name("yellowGate", name), "SwampGuard", (left + right) / 2, y, w=fw,
                    h=right - left, origin="center", rotation=90, body="static", tags="YELLOW")
 
-    def monster(self, kind, x, y, scale=1.5, move=None, period=0, phase=0.0, name=None):
-        """A deadly monster ("DEAD"), animated; with `move` = (dx, dy) it swings back and forth
-        along that vector over `period` ms, starting `phase` (0..1) along the way."""
+    def _guard_name(self, name):
+        # The yellow power removes the two nodes of these names; other yellow obstacles stay.
+        if name is None:
+            if self.guards >= 2:
+                raise ValueError(self.code + ": the game knows two swamp guards, \"SwampGuard\" and \"SwampGuard1\"")
+            name = "SwampGuard" if self.guards == 0 else "SwampGuard1"
+            self.guards += 1
+        return self._name("SwampGuard", name)
+
+    def guard(self, x, top, height=120, name=None):
+        """A swamp guard: a yellow obstacle ("YELLOW") standing from `top` down `height`
+        units that the yellow power removes, where a yellow gate only opens. The first is
+        "SwampGuard", the second "SwampGuard1"."""
+        fw, fh = frames.size("SwampGuard")
+        self._tile(self.play, self._guard_name(name), "SwampGuard", x, top + height, w=fw, h=height,
+                   origin="bottom", body="static", tags="YELLOW")
+
+    def guard_floor(self, left, right, y, name=None):
+        """A swamp guard lying from x = `left` to `right` at height `y` (see `guard`)."""
+        fw, fh = frames.size("SwampGuard")
+        self._tile(self.play, self._guard_name(name), "SwampGuard", (left + right) / 2, y, w=fw, h=right - left,
+                   origin="center", rotation=90, body="static", tags="YELLOW")
+
+    def monster(self, kind, x, y, scale=1.5, move=None, period=0, phase=0.0, name=None, facing="left"):
+        """A deadly monster ("DEAD"); with `move` = (dx, dy) it swings back and forth along
+        that vector over `period` ms, starting `phase` (0..1) along the way. The forest's
+        "bat", "spiky" and "eye" flap; the chapters' dangers (DANGERS: "bomb", "bird",
+        "spikes", "swampMonster", "slime", "spit", "drop") are still pictures, turned to
+        `facing` ("left" or "right") where they have two sides."""
+        if kind in DANGERS:
+            return self._danger(kind, x, y, scale, move, period, phase, name, facing)
         seq = {"bat": "Monster1", "spiky": "Monster2", "eye": "Monster3"}[kind]
         fw, fh = frames.size(seq + "-1")
         props = dict(body="kinematic" if move else "static", bodyShape="circle",
@@ -250,6 +366,56 @@ class Level:
             props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
         self._tile(self.monsters, self._name(seq.lower(), name), seq + "-1", x, y, scale=scale,
                    tileset=animations.NAME, **props)
+
+    def _danger(self, kind, x, y, scale, move, period, phase, name, facing):
+        left, right, radius, (dx, dy) = DANGERS[kind]
+        flip = 0
+        if right is None:
+            art = left
+        elif facing == "left":
+            art = left or right
+            flip = 0x80000000 if left is None else 0
+        else:
+            art, dx = right, -dx
+        props = dict(body="kinematic" if move else "static", tags="DEAD")
+        if radius is not None:
+            props.update(bodyShape="circle", radius=round(radius * scale, 1))
+            if dx:
+                props["bodyOffsetX"] = round(dx * scale, 1)
+            if dy:
+                props["bodyOffsetY"] = round(dy * scale, 1)
+        if move:
+            props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
+        fw, fh = frames.size(art)
+        self.monsters.add(Obj(self._name(kind, name), x, y, fw * scale, fh * scale, origin="center",
+                              gid=self.map.frame_gid(art) | flip, **props))
+
+    def arrow(self, x, y, heading=0.0, scale=1.0, name=None):
+        """A boost arrow pointing to the compass `heading` (0 up, 90 right, 180 down, 270
+        left): a Zub that comes in at its tail is pulled into it and shot out of its tip
+        along the heading, one that comes at its tip is knocked back (docs/levels.md
+        measures both). The game knows four: "CastleBoostArrow", then "CastleBoostArrow1"
+        to "CastleBoostArrow3".
+
+        The node's rotation r is what the game reads: it pulls a Zub on the side r faces
+        and knocks one on the other side along (-sin r, cos r), the way r + 180 faces. So
+        r is the heading turned half round, and the picture, which points up at rotation
+        0, is drawn flipped upside down to point along the heading."""
+        if name is None:
+            if self.arrows >= 4:
+                raise ValueError(self.code + ": the game knows four boost arrows")
+            name = "CastleBoostArrow" + (str(self.arrows) if self.arrows else "")
+            self.arrows += 1
+        fw, fh = frames.size("CastleBoostArrow")
+        # A round body: the pull is the distance from the arrow's centre, the same all round.
+        self.play.add(Obj(self._name("CastleBoostArrow", name), x, y, fw * scale, fh * scale, origin="center",
+                          rotation=(heading + 180) % 360, gid=self.map.frame_gid("CastleBoostArrow") | 0x40000000,
+                          body="static", bodyShape="circle", radius=round(fw * scale / 2, 1)))
+
+    def alert(self):
+        """The low-time alert "SwampAlert": hidden, the game shows it above a resting Zub
+        while fewer than 10 seconds are left."""
+        self._tile(self.hud, self._name("SwampAlert", "SwampAlert"), "SwampAlert", -100, -100)
 
     def pillar(self, x, top, bottom, kind="eye", scale=1.2):
         """A column of monsters ("DEAD") from `top` to `bottom` (their outer edges)."""
@@ -270,13 +436,15 @@ class Level:
         self._tile(self.monsters, self._name("ghost", name), art, x, y, scale=scale, **props)
 
     def thorns(self, x, top, width, name=None, side="left"):
-        """A bramble of thorny branches ("DEAD"), its upper edge at `top`."""
+        """A bramble of thorns ("DEAD"), its upper edge at `top`: thorny branches, in the
+        Castle a row of spikes."""
         name = self._name("thorns", name)
-        fw, fh = frames.size("MFLeftGuardBranch")
+        pieces = self.art.thorns
+        fw, fh = frames.size(pieces[0])
         n = max(1, round(width / (fw * 0.9)))
         step = width / n
         for i in range(n):
-            art = "MFLeftGuardBranch" if (i + (side == "right")) % 2 == 0 else "MFRightGuardBranch"
+            art = pieces[(i + (side == "right")) % len(pieces)]
             self.play.add(Obj("%sArt%d" % (name, i + 1), x - width / 2 + step * (i + 0.5), top + fh - 4, step + 8,
                               fh, gid=self.map.frame_gid(art)))
         self.play.add(Obj(name, x, top + fh - 8, width, fh - 10, body="static", tags="DEAD"))
@@ -289,7 +457,24 @@ class Level:
     def portal(self, n, entry, exit, direction, base=None):
         """Portal `n` (1 or 2): touching the entry at `entry` sends Zub out of the exit at
         `exit`, pushed "UP", "RIGHT", "LEFT" or "DOWN". In the rooms the exit needs a base
-        to stand on: `base` = (x, top, width) under the exit."""
+        to stand on: `base` = (x, top, width) under the exit.
+
+        The pair wears its own colour: a glow behind the entry and the exit, and in a
+        level a chevron beside the exit pointing the way it throws Zub (pictures
+        without bodies)."""
+        glow = PORTAL_COLOURS[n]
+        self.play.add(Obj("portalEntry%dMark" % n, entry[0], entry[1], 96, 60, origin="center", ellipse=True,
+                          fill="#88" + glow))
+        self.play.add(Obj("portalExit%dMark" % n, exit[0], exit[1], 76, 46, origin="center", ellipse=True,
+                          fill="#88" + glow))
+        if self.kind == "level":
+            # A chevron pointing up, turned to the exit's direction, just outside the glow.
+            turn = {"UP": 0, "RIGHT": 90, "LEFT": 270}.get(direction, 180)
+            reach = 48 if turn in (90, 270) else 34
+            r = math.radians(turn)
+            cx, cy = exit[0] + reach * math.sin(r), exit[1] - reach * math.cos(r)
+            self.play.add(Obj("portalExit%dWay" % n, cx, cy, 0, 0, origin="center", rotation=turn,
+                              points=[(0, 14), (13, 0), (26, 14), (19, 14), (13, 8), (7, 14)], fill="#e6" + glow))
         self._tile(self.play, self._name("portalEntry", "portalEntry%d" % n), "MFinfinity", *entry, scale=2.0,
                    body="static", bodyShape="circle", radius=18, tags="PORTAL")
         self._tile(self.play, self._name("portalExit", "portalExit%d" % n), "MFinfinity", *exit, scale=1.5,
@@ -301,10 +486,32 @@ class Level:
 
     def clouds(self, big=None, small=None):
         """The two drifting clouds (scenery, above the play)."""
+        big_art, small_art = self.art.clouds
         if big:
-            self._tile(self.hud, self._name("MFbigCloud", "MFbigCloud"), "MFbigCloud", *big, scale=1.2)
+            self._tile(self.hud, self._name("MFbigCloud", "MFbigCloud"), big_art, *big, scale=1.2)
         if small:
-            self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), "MFsmallCloud", *small, scale=1.2)
+            self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), small_art, *small, scale=1.2)
+
+    def sky(self, far_clouds=((120, 140), (470, 260), (230, 420))):
+        """A sky room's own backdrop in place of the chapter's picture: the chapter's sky
+        (chapters.py), from its colour overhead down to its colour at the horizon, over the
+        whole height any screen shows, with the chapter's clouds far off and faint at
+        `far_clouds` (pictures; the drifting clouds are `clouds`)."""
+        bands = Layer("background")
+        top, bottom = self.art.sky
+        n, y0, height = 48, BACKGROUND_TOP, 1386
+        for i in range(n):
+            colour = _mix(top, bottom, i / (n - 1))
+            bands.add(Obj("sky%d" % (i + 1), STAGE_W / 2, y0 + height * (i + 1) / n + 1, STAGE_W, height / n + 2,
+                          fill=colour))
+        for i, (x, y) in enumerate(far_clouds):
+            frame = self.art.clouds[i % 2]
+            fw, fh = frames.size(frame)
+            bands.add(Obj("farCloud%d" % (i + 1), x, y, fw * 0.9, fh * 0.9, origin="center",
+                          gid=self.map.frame_gid(frame), opacity=0.45))
+        self.map.layers = [bands if layer.name == "background" else layer for layer in self.map.layers]
+        if bands not in self.map.layers:
+            self.map.layers.insert(0, bands)
 
     def hint(self, x, y, rotation=0.0, flip=False, scale=1.4):
         """The drag hint ("DEMO" in levels, "INTRO" in rooms): the curved arrow."""
@@ -352,13 +559,9 @@ class Level:
                           tags="GROUND", bodyOffsetY=GROUND_OFFSET))
         self.names.add("buttomWall")
         if art_rows:
-            fw, fh = frames.size("MFhill")
-            for i in range(5):
-                art = "MFhill" if i % 2 == 0 else "MFhill2"
-                s = PERCH_ART[art][0]
-                self.scenery.add(Obj("buttomWallArt%d" % (i + 1), -20 + i * 170, floor_top - s * 1.3 + fh * 1.3,
-                                     fw * 1.3, fh * 1.3, gid=self.map.frame_gid(art)))
-        self._tile(self.hud, self._name("destination", "destination"), "MFFireFly", x, floor_top - 60, scale=1.5)
+            self._floor_art("buttomWall", floor_top)
+        self._tile(self.hud, self._name("destination", "destination"), self.art.destination, x, floor_top - 60,
+                   scale=1.5)
 
     # ---- writing ----
     def _finish(self):
@@ -395,6 +598,13 @@ class Level:
         folder = folder or frames.LEVELS
         path = os.path.join(folder, self.code + ".json")
         return path, write_json(path, self.map.to_json(folder))
+
+
+def _mix(a, b, t):
+    """The colour `t` (0..1) of the way from "#rrggbb" `a` to `b`."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 class Perch:

@@ -47,11 +47,19 @@ class Tileset:
 
 
 class Obj:
-    """One map object. `x`, `y` is the node's reference point."""
+    """One map object. `x`, `y` is the node's reference point. A shape object is a
+    rectangle, an ellipse (`ellipse=True`) or a polygon (`points`, in any frame: they
+    are moved so that their bounding box is the object's box)."""
 
-    def __init__(self, name, x, y, w, h, origin="bottom", rotation=0.0, visible=True, gid=None, **props):
+    def __init__(self, name, x, y, w, h, origin="bottom", rotation=0.0, visible=True, gid=None, ellipse=False,
+                 points=None, **props):
+        if points:
+            x0, y0 = min(p[0] for p in points), min(p[1] for p in points)
+            points = [(px - x0, py - y0) for px, py in points]
+            w, h = max(p[0] for p in points), max(p[1] for p in points)
         self.name, self.x, self.y, self.w, self.h = name, x, y, w, h
         self.origin, self.rotation, self.visible, self.gid = origin, rotation, visible, gid
+        self.ellipse, self.points = ellipse, points
         self.props = props
 
     def tiled(self, object_id):
@@ -67,6 +75,10 @@ class Obj:
              "width": _num(w), "height": _num(h), "rotation": _num(self.rotation), "visible": self.visible}
         if tile:
             o["gid"] = self.gid
+        if self.ellipse:
+            o["ellipse"] = True
+        if self.points:
+            o["polygon"] = [{"x": _num(px), "y": _num(py)} for px, py in self.points]
         props = dict(self.props)
         if self.origin != "bottom":
             props["origin"] = self.origin

@@ -1,0 +1,1 @@
+"""The hidden bonus level "F1" ("f01.py")."""

@@ -1,0 +1,1 @@
+"""The Castle: one module per level ("c07.py") and room ("c07_2.py")."""
