@@ -42,9 +42,10 @@ public:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         // Without a desktop SDL falls back to its off-screen driver and the game would run
         // unseen until killed. A window needs a real screen: a desktop session, else the
-        // console's own (KMSDRM), unless the user picked a driver.
+        // console's own (KMSDRM), unless the user picked a driver. A browser always has the
+        // page's canvas.
         const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-        const bool desktop = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        const bool desktop = kBrowserBuild || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!headless && !driverChosen && !desktop)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "KMSDRM", SDL_HINT_OVERRIDE);
         flags_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (headless ? 0u : Uint32(SDL_INIT_GAMECONTROLLER));

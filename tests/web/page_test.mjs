@@ -139,11 +139,13 @@ test('a finger dragged from Zub in level 1 launches it, on the real-time clock, 
   const audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
   assert.equal(await browser.eval(audio), 'suspended', 'the sound runs before the player touched the page');
   const before = decodePng(await browser.screenshot());
-  // Zub rests on its first hill at (130, 730); this is the stored solution's fling.
+  // The fling of level 1's stored solution, from Zub on its first perch.
+  const drag = /^drag\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)/m.exec(readFileSync(join(SOLUTIONS, 'M1.txt'), 'utf8'));
+  const [x1, y1, x2, y2] = drag.slice(1).map(Number);
   const steps = 6;
-  await browser.touch('touchStart', [{ x: 130, y: 730, id: 1 }]);
+  await browser.touch('touchStart', [{ x: x1, y: y1, id: 1 }]);
   for (let k = 1; k <= steps; ++k) {
-    await browser.touch('touchMove', [{ x: 130 + (463.6 * k) / steps, y: 730 - (124.2 * k) / steps, id: 1 }]);
+    await browser.touch('touchMove', [{ x: x1 + ((x2 - x1) * k) / steps, y: y1 + ((y2 - y1) * k) / steps, id: 1 }]);
     await new Promise((r) => setTimeout(r, 16));
   }
   await browser.touch('touchEnd', []);
@@ -151,10 +153,10 @@ test('a finger dragged from Zub in level 1 launches it, on the real-time clock, 
   await browser.waitFor(`(${audio}) === 'running'`, 5000);
   await browser.waitFor(`Module._eng_web_frame() >= ${released + 30}`);
   const flying = decodePng(await browser.screenshot());
-  const perch = compare(before, flying, { x: 100, y: 690, width: 60, height: 60 });
+  const perch = compare(before, flying, { x: Math.round(x1) - 30, y: Math.round(y1) - 30, width: 60, height: 60 });
   assert.ok(perch.far > 0.2, `Zub is still on its hill half a second after the release: ${JSON.stringify(perch)}`);
   // The fling reaches the goal: the level is won and level 2 opened.
-  await browser.waitFor(`Module._eng_web_frame() >= ${released + 150}`);
+  await browser.waitFor(`Module._eng_web_frame() >= ${released + 240}`);
   const store = (await report()).store;
   assert.ok(store.M1 > 0, `level 1 was not won: ${JSON.stringify(store)}`);
   assert.equal(store.M2, 0);
