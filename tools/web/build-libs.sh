@@ -12,13 +12,17 @@
 #   tools/web/build-libs.sh          prints the prefix on standard output (building it first
 #                                    when it is missing)
 #
-# The cache lives in $ZUB_WEB_CACHE, else $XDG_CACHE_HOME/zub-web, else ~/.cache/zub-web.
+# The cache lives in $ZUB_WEB_CACHE, else $XDG_CACHE_HOME/zub-web, else ~/.cache/zub-web
+# (/var/cache/zub-web without a home).
 # JOBS sets the build's parallelism (default: the number of cores).
 set -euo pipefail
 
 SELF="$(readlink -f "$0")"
 JOBS="${JOBS:-$(nproc)}"
-CACHE_ROOT="${ZUB_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zub-web}"
+if [[ -n "${ZUB_WEB_CACHE:-}" ]]; then CACHE_ROOT="$ZUB_WEB_CACHE"
+elif [[ -n "${XDG_CACHE_HOME:-}" ]]; then CACHE_ROOT="$XDG_CACHE_HOME/zub-web"
+elif [[ -n "${HOME:-}" ]]; then CACHE_ROOT="$HOME/.cache/zub-web"
+else CACHE_ROOT=/var/cache/zub-web; fi
 # Source package names as Debian calls them, in build order (a library after what it needs).
 PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf box2d mpg123 pugixml nlohmann-json3)
 CFLAGS_WEB="-O2"
