@@ -167,8 +167,11 @@ void Databox::noteSave(bool ok) {
 void Databox::checkDocumentsFolder() {
     const std::filesystem::path dir = savePath().parent_path();
     if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
+    std::string why = reason();
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) why = " (it is not a folder)";
     saveFailing_ = true;
-    eng::diag("databox: the documents folder \"" + dir.string() + "\" cannot be written" + reason() +
+    eng::diag("databox: the documents folder \"" + dir.string() + "\" cannot be written" + why +
               "; the progress of this run will not be saved");
 }
 

@@ -321,7 +321,8 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     }
     zub->setSequence(anim);
     zub->restart();
-    // O2: the entry is the orb's own, whatever was picked before; the boss room sets none.
+    // The picked orb clears its own entry (whatever was picked before); the boss room keeps
+    // the list it carried from level 24 unchanged.
     o->touchListener = nullptr;
     std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
     o->removeSelf();

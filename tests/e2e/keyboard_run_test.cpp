@@ -5,15 +5,48 @@
 // must still take the grab and the pause keys. Nothing but key events drives it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "app/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
+#include "libs/pad_play.h"
 #include "play/play_scene.h"
 
 namespace {
+
+using zub::PadPlay;
+
+/// The one launch of a level's stored solution: when it starts after Zub first rests,
+/// and the drag from Zub to the finger.
+struct StoredAim {
+    bool found = false;
+    double atMs = 0, dx = 0, dy = 0;
+};
+StoredAim storedAim(const std::string& chapter, int level) {
+    StoredAim aim;
+    std::ifstream in(testing_support::sourceDir() / "assets" / "solutions" / chapter /
+                     (chapter + std::to_string(level) + ".txt"));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int drags = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "at" && drags == 0) words >> aim.atMs;
+        if (command == "drag" && words >> x0 >> y0 >> x1 >> y1) ++drags;
+    }
+    aim.found = drags == 1;
+    aim.dx = x1 - x0;
+    aim.dy = y1 - y0;
+    return aim;
+}
 
 class KeyboardRun : public ::testing::Test {
 protected:
@@ -145,14 +178,18 @@ TEST_F(KeyboardRun, FromTheMainMenuThroughALevelAndOutThroughItsPopup) {
     ASSERT_EQ(scene(), "game");
     expectKeysReachTheLevel("after Restart on the popup");
 
-    // Win level 1 (the aim of its stored solution, within the keys' steps), then Next.
+    // Win level 1 with the aim of its stored solution, as near as the keys' steps go, then Next.
     untilPopup();
     key("right");
     key("enter");  // Restart again, for a level with all its markers
     throughReload();
     untilZubRests();
-    engine.advanceMs(450);
-    launch("right", 15, "down", 14);
+    const StoredAim aim = storedAim("M", 1);
+    ASSERT_TRUE(aim.found) << "no one-launch solution for M1";
+    engine.advanceMs(aim.atMs);
+    const int side = static_cast<int>(std::lround(aim.dx / PadPlay::kKeySpeed));
+    const int lift = static_cast<int>(std::lround((aim.dy + PadPlay::kStartAbove) / PadPlay::kKeySpeed));
+    launch(side >= 0 ? "right" : "left", std::abs(side), lift >= 0 ? "down" : "up", std::abs(lift));
     untilPopup();
     ASSERT_EQ(level()->endLevelPopup->layout(), zub::EndLevelPopup::Layout::Award);
     ASSERT_TRUE(level()->endLevelPopup->next->isVisible);

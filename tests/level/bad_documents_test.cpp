@@ -158,9 +158,12 @@ TEST_F(BadDocumentTest, EachProblemGivesNoRootAndOneLineNamingIt) {
 TEST_F(BadDocumentTest, HostileDocumentsAreRefusedBeforeAnythingIsBuilt) {
     auto nestedGroups = [](int depth) {
         json layer = {{"id", 1}, {"name", "inner"}, {"type", "objectgroup"}, {"objects", json::array()}};
-        std::string text = layer.dump();
-        for (int i = 0; i < depth; ++i) text = R"({"id":1,"name":"g","type":"group","layers":[)" + text + "]}";
-        return R"({"type":"map","orientation":"orthogonal","tilesets":[],"layers":[)" + text + "]}";
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += R"({"id":1,"name":"g","type":"group","layers":[)";
+            close += "]}";
+        }
+        return R"({"type":"map","orientation":"orthogonal","tilesets":[],"layers":[)" + open + layer.dump() + close + "]}";
     };
     json many = json::array();
     for (int i = 0; i < 20001; ++i) many.push_back(object({{"id", i}}));

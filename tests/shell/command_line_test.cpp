@@ -35,8 +35,10 @@ std::string q(const std::string& s) { return "'" + s + "'"; }
 /// Runs the game with `args` under `env` (assignments and unsets for env(1)), at most 60 s.
 GameRun runGame(const std::string& args, const std::string& env, const fs::path& dir) {
     const fs::path errFile = dir / "stderr.txt";
-    const std::string cmd = "cd " + q(dir.string()) + " && env " + env + " timeout 60 " + q(kGame.string()) + " " + args + " >/dev/null 2>" +
-                            q(errFile.string()) + " </dev/null";
+    // Under the sanitizers the game's own exit is what is tested, not the leaks of the
+    // system libraries it loads (the test binary has its suppressions, the game none).
+    const std::string cmd = "cd " + q(dir.string()) + " && env " + env + " ASAN_OPTIONS=detect_leaks=0 timeout 60 " +
+                            q(kGame.string()) + " " + args + " >/dev/null 2>" + q(errFile.string()) + " </dev/null";
     const int status = std::system(cmd.c_str());
     GameRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,9 +66,12 @@ protected:
 
 TEST_F(CommandLineTest, BadCommandLinesSayWhyAndExitWith2) {
     fs::create_directories(dir / "scripts");
+    // A resource root without levels, so that the level asked for is missing whatever ships.
+    fs::create_directories(dir / "no-levels");
     struct Case {
         std::string args;
         std::string says;
+        std::string env;
     };
     const Case cases[] = {
         {"--documents --headless --quit-after 100", "--documents needs a value"},
@@ -74,11 +79,12 @@ TEST_F(CommandLineTest, BadCommandLinesSayWhyAndExitWith2) {
         {"--headless --overscan 1000 --quit-after 100", "--overscan needs a number"},
         {"--headless --quit-after 0x10", "--quit-after needs a time"},
         {"--headless --script " + q((dir / "scripts").string()), "cannot read the script"},
-        {"--headless --level C12 --quit-after 100", "--level C12: there is no level levels/C12.json"},
+        {"--headless --level C12 --quit-after 100", "--level C12: there is no level levels/C12.json",
+         "ZUB_ASSETS=" + q((dir / "no-levels").string())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const GameRun r = runGame(c.args, "", dir);
+        const GameRun r = runGame(c.args, c.env, dir);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.lines(), 1) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
