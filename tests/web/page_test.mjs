@@ -1,7 +1,8 @@
 // The web build in a real browser (headless chromium): the page starts and shows the main
-// menu as the desktop draws it, a finger's drag on Zub launches it, the stored solutions of
-// the Mystic Forest win their levels through touch events with the desktop's result, and
-// the save survives a reload of the page (a damaged one starts from the defaults).
+// menu as the desktop draws it, a mouse click presses Play, a finger's drag on Zub launches
+// it, the stored solutions of the Mystic Forest win their levels through touch events with
+// the desktop's result, and the save survives a reload of the page (a damaged one starts
+// from the defaults).
 //
 //   node --test tests/web/           (after make web and the desktop build; make test-web)
 //
@@ -127,6 +128,23 @@ test('the page starts and shows the main menu as the desktop draws it', async (t
       assert.ok(whole.mean < 6 && whole.far < 0.03, `the menu differs from the desktop's: ${JSON.stringify(whole)}`);
     });
   }
+});
+
+test('the mouse is touch 0: a new player\'s click on Play starts the first level', async () => {
+  await browser.viewport(640, 960, 1);
+  await open('manualclock');
+  await storeSave('{}');
+  await open('manualclock');
+  await advance(240);
+  assert.equal((await report()).scene, 'mainMenu');
+  const at = { x: 320, y: 850, button: 'left', clickCount: 1 };
+  await browser.call('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
+  await advance(1);
+  await browser.call('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
+  await advance(60);
+  const after = await report();
+  assert.equal(after.scene, 'game');
+  assert.equal(after.store.currentScene, 'M');
 });
 
 test('a finger dragged from Zub in level 1 launches it, on the real-time clock, and starts the sound', async () => {
