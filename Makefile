@@ -1,7 +1,7 @@
 # Entry points for players and developers. See README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-asan build bench art sounds clean
+.PHONY: deps play test test-asan build bench bench-gate art sounds clean
 
 deps:
 	bash tools/setup/install-deps.sh
@@ -26,6 +26,11 @@ test-asan: deps
 
 bench: build
 	./build/release/zub_bench
+
+# The performance figures CI keeps: instruction counts under callgrind, allocation counts,
+# memory over Restarts (tools/bench/gate.py says the limits).
+bench-gate: build
+	python3 tools/bench/gate.py --bench build/release/zub_bench
 
 art:
 	bash tools/setup/install-deps.sh --content

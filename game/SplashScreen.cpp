@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include "Published/sheet_modules.h"
 #include "classes/maker_backdrop.h"
 #include "core/engine.h"
 
@@ -12,6 +13,9 @@ void SplashScreen::create(const eng::SceneParams&) {
 }
 
 void SplashScreen::didShow(const eng::SceneParams&) {
+    // The frame after the logo has appeared reads the level tilesets for the whole run.
+    eng::engine().timers.performWithDelay(
+        eng::kFrameMs, [](const eng::TimerEvent&) { Published::preloadTilesets(); }, 1, owner());
     eng::engine().timers.performWithDelay(
         kShowMs,
         [](const eng::TimerEvent&) {

@@ -1,5 +1,6 @@
 // SplashScreen: the first scene of a run. The maker's logo on its gradient, shown for
-// 1500 ms after it has appeared, then a 1500 ms fade into the main menu. No buttons.
+// 1500 ms after it has appeared, then a 1500 ms fade into the main menu. No buttons. While
+// it shows, the level tilesets are read for the run.
 #pragma once
 
 #include "app/game_scene.h"

@@ -1,8 +1,11 @@
 // Loading a shipped level (read, parse, nodes, sprites, bodies) against a bare JSON parse
 // of the same file, in the same run:
-//   - the first load in the process, when nothing the loader keeps (sheets, tilesets,
-//     sheet modules) has been read yet: measured once, by the first benchmark of this
-//     program that loads a level (goal: at most 3 x the bare parse);
+//   - the first load of a game run: the splash screen has read the shipped tilesets
+//     (zub::Published::preloadTilesets), nothing else the loader keeps has been made yet
+//     (goal: at most 3 x the bare parse); measured once, by the first benchmark of this
+//     program that loads a level;
+//   - the same load cold, the tilesets read inside it ("cold_ratio": the splash's reading
+//     and the first load together, what a run started straight in a level pays);
 //   - a warm load, the level loaded again as a Restart does.
 // The level is M13, the level the flight frame is measured on.
 #include <benchmark/benchmark.h>
@@ -54,21 +57,23 @@ void BM_LevelLoad(benchmark::State& state) {
     eng::Engine e(config());
     zub::Published::registerSheetModules();
     static bool firstDone = false;
-    static Section first;
+    static Section splash, first;
     if (!firstDone) {
         firstDone = true;
+        measure(splash, [] { zub::Published::preloadTilesets(); });
         loadOnce(e, first);
     }
     Section warm;
     for (auto _ : state) loadOnce(e, warm);
-    const Section parse = bareParse(e, 10);
+    const Section parse = bareParse(e, exact() ? 3 : 10);
     state.counters["first_ratio"] = first.perRun() / parse.perRun();
+    state.counters["cold_ratio"] = (splash.perRun() + first.perRun()) / parse.perRun();
     state.counters["warm_ratio"] = warm.perRun() / parse.perRun();
     state.counters["first"] = first.perRun();
     state.counters["warm"] = warm.perRun();
     state.counters["parse"] = parse.perRun();
     state.SetLabel(std::string(kLevel) + ", costs in " + costUnit());
 }
-BENCHMARK(BM_LevelLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->Iterations(exact() ? 3 : 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,11 +29,16 @@ double takeDump() {
     std::string line;
     double total = 0;
     while (std::getline(in, line)) {
-        // A dump ends with "totals: N" (older callgrinds write "summary: N" too).
-        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) total = std::atof(line.c_str() + 8);
+        // The dump's own cost is its "summary:" line (what callgrind_annotate shows as the
+        // program's total for that dump).
+        if (line.rfind("summary:", 0) == 0) {
+            total = std::atof(line.c_str() + 8);
+            break;
+        }
     }
     in.close();
-    std::remove(file.c_str());
+    // ZUB_BENCH_KEEP_DUMPS keeps them for callgrind_annotate (dump n is the n-th section).
+    if (!std::getenv("ZUB_BENCH_KEEP_DUMPS")) std::remove(file.c_str());
     return total;
 }
 

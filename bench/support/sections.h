@@ -3,7 +3,8 @@
 //   - normally the thread's CPU time (seconds), for the figures `make bench` prints;
 //   - under callgrind, with ZUB_CALLGRIND_OUT naming the run's --callgrind-out-file, the
 //     exact number of instructions: the counters are zeroed before the work and dumped
-//     after it, and the dump's total is read back (and the dump removed). Ratios of
+//     after it, and the dump's total is read back (and the dump removed, unless
+//     ZUB_BENCH_KEEP_DUMPS is set: dump n is then the n-th measured section). Ratios of
 //     instruction counts do not depend on the machine's load, so the CI gate
 //     (tools/bench/gate.py) runs the benchmarks that way.
 #pragma once

@@ -23,7 +23,11 @@ const fs::path& assetsDir() {
     return dir;
 }
 
-std::vector<StoredSolution> storedSolutions() {
+namespace {
+
+/// Every stored solution, or those named in `only` (comma-separated) when given.
+std::vector<StoredSolution> solutionsNamed(const char* only) {
+    const std::string wanted = only ? std::string(",") + only + "," : std::string();
     std::vector<StoredSolution> out;
     std::error_code ec;
     for (const auto& chapter : fs::directory_iterator(assetsDir() / "solutions", ec))
@@ -34,14 +38,19 @@ std::vector<StoredSolution> storedSolutions() {
             s.name = f.path().stem().string();
             s.levelCode = s.name.substr(0, s.name.find('-'));
             if (!zub::LevelCode::parse(s.levelCode)) continue;
+            if (only && wanted.find("," + s.name + ",") == std::string::npos) continue;
             out.push_back(s);
         }
     std::sort(out.begin(), out.end(), [](const StoredSolution& a, const StoredSolution& b) { return a.name < b.name; });
     return out;
 }
 
+}  // namespace
+
+std::vector<StoredSolution> storedSolutions() { return solutionsNamed(std::getenv("ZUB_BENCH_SOLUTIONS")); }
+
 StoredSolution storedSolution(const std::string& name) {
-    for (const auto& s : storedSolutions())
+    for (const auto& s : solutionsNamed(name.c_str()))
         if (s.name == name) return s;
     std::fprintf(stderr, "bench: no stored solution %s under %s\n", name.c_str(), assetsDir().c_str());
     std::exit(2);

@@ -34,9 +34,11 @@ struct StoredSolution {
     std::filesystem::path file;
     std::string levelCode;  ///< the level the run starts in ("M13")
 };
-/// Every stored solution of the shipped game, by name.
+/// Every stored solution of the shipped game, by name (only those named in the
+/// comma-separated ZUB_BENCH_SOLUTIONS when it is set).
 std::vector<StoredSolution> storedSolutions();
-/// The stored solution of that name; stops the benchmark program when there is none.
+/// The stored solution of that name, whatever ZUB_BENCH_SOLUTIONS says; stops the
+/// benchmark program when there is none.
 StoredSolution storedSolution(const std::string& name);
 
 class ShippedRun {

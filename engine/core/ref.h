@@ -16,15 +16,16 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-    Ref(const std::shared_ptr<U>& p) : weak_(p) {}
+    Ref(const std::shared_ptr<U>& p) : weak_(p), object_(p.get()) {}
     template <class U>
-    Ref(const Ref<U>& other) : weak_(other.weak()) {}
+    Ref(const Ref<U>& other) : weak_(other.weak()), object_(other.get()) {}
 
-    /// The object, or nullptr when it has been removed or destroyed.
+    /// The object, or nullptr when it has been removed or destroyed. The pointer kept
+    /// beside the weak reference is used only while the object exists (one thread), so
+    /// reading a Ref costs a load, not a lock and release of the object's count.
     T* get() const {
-        auto p = weak_.lock();
-        if (!p || p->isRemoved()) return nullptr;
-        return p.get();
+        if (!object_ || weak_.expired()) return nullptr;
+        return object_->isRemoved() ? nullptr : object_;
     }
     /// The object, or a detached stand-in on which every operation is harmless.
     T* operator->() const {
@@ -34,7 +35,10 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
-    void reset() { weak_.reset(); }
+    void reset() {
+        weak_.reset();
+        object_ = nullptr;
+    }
 
     /// Same object (both empty counts as the same).
     template <class U>
@@ -58,6 +62,7 @@ public:
 
 private:
     std::weak_ptr<T> weak_;
+    T* object_ = nullptr;
 };
 
 }  // namespace eng

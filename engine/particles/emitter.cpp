@@ -150,7 +150,7 @@ Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     texture = desc.texture;
     blend = desc.additive ? BlendMode::Additive : BlendMode::Normal;
     // The pool is made once at its size (within reason), so emitting does not allocate.
-    particles_.reserve(static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096)));
+    reservePool(static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096)));
 }
 
 void Emitter::start() {
@@ -202,7 +202,7 @@ void Emitter::emitOne() {
                    clamp01(vary(r, f.a, fv.a))};
     const float k = static_cast<float>(1.0 / p.lifeMs);
     p.colorDelta = Color{(to.r - p.color.r) * k, (to.g - p.color.g) * k, (to.b - p.color.b) * k, (to.a - p.color.a) * k};
-    particles_.push_back(p);
+    addParticle(p);
 }
 
 void Emitter::advance(double dtMs) {
@@ -211,7 +211,7 @@ void Emitter::advance(double dtMs) {
         emitDebt_ += rate * dtMs / 1000.0;
         while (emitDebt_ >= 1.0) {
             emitDebt_ -= 1.0;
-            if (static_cast<int>(particles_.size()) < desc.maxParticles) emitOne();
+            if (static_cast<int>(liveCount()) < desc.maxParticles) emitOne();
         }
         elapsedMs_ += dtMs;
         if (desc.duration >= 0 && elapsedMs_ >= desc.duration * 1000.0) emitting_ = false;

@@ -27,7 +27,20 @@ ParticleField::~ParticleField() {
 void ParticleField::onRemoved() {
     if (frameListener_ && hasEngine()) engine().enterFrame.remove(frameListener_);
     frameListener_ = 0;
-    particles_.clear();
+    clearParticles();
+}
+
+void ParticleField::addParticle(const Particle& p) {
+    if (p.radius != 0 || p.radiusDelta != 0 || p.angleDelta != 0) terms_ |= kCircling;
+    if (p.radialAccel != 0 || p.tangentialAccel != 0) terms_ |= kAccelerating;
+    if (p.sizeDelta != 0 || p.size < 0) terms_ |= kSizing;
+    if (p.rotationDelta != 0) terms_ |= kTurning;
+    if (p.colorDelta.r != 0 || p.colorDelta.g != 0 || p.colorDelta.b != 0) terms_ |= kTinting;
+    if (first_ > 0 && particles_.size() == particles_.capacity()) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
+    particles_.push_back(p);
 }
 
 void ParticleField::integrate(double dtMs, double gx, double gy, double sx, double sy) {
@@ -39,21 +52,33 @@ void ParticleField::integrate(double dtMs, double gx, double gy, double sx, doub
     const double dvx = gx * dt, dvy = gy * dt;
     const bool scales = sx != 1 || sy != 1;
     const float f = static_cast<float>(dtMs);
+    // Which terms any live particle has (noted as they were added): the others are not
+    // even looked at.
+    const bool circling = terms_ & kCircling, accelerating = terms_ & kAccelerating, sizing = terms_ & kSizing,
+               turning = terms_ & kTurning, tinting = terms_ & kTinting;
     const std::size_t n = particles_.size();
     Particle* all = particles_.data();
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // Dying at the front moves first_; a particle that dies behind a live one (lives of
+    // different lengths) is taken out afterwards, keeping the others in order.
+    bool deadBehind = false;
+    for (std::size_t i = first_; i < n; ++i) {
         Particle& p = all[i];
         p.ageMs += dtMs;
-        if (p.ageMs >= p.lifeMs) continue;
-        if (p.radius != 0 || p.radiusDelta != 0 || p.angleDelta != 0) {
+        if (p.ageMs >= p.lifeMs) {
+            if (i == first_)
+                ++first_;
+            else
+                deadBehind = true;
+            continue;
+        }
+        if (circling && (p.radius != 0 || p.radiusDelta != 0 || p.angleDelta != 0)) {
             p.angle += p.angleDelta * dtMs;
             p.radius += p.radiusDelta * dtMs;
             const double a = p.angle * kPi / 180.0;
             p.x = p.originX - std::cos(a) * p.radius;
             p.y = p.originY - std::sin(a) * p.radius;
         } else {
-            if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            if (accelerating && (p.radialAccel != 0 || p.tangentialAccel != 0)) {
                 // Gravity emitters: radial and tangential acceleration relative to the origin.
                 double rx = p.x - p.originX, ry = p.y - p.originY;
                 const double len = std::hypot(rx, ry);
@@ -74,36 +99,41 @@ void ParticleField::integrate(double dtMs, double gx, double gy, double sx, doub
             p.x += p.vx * dt;
             p.y += p.vy * dt;
         }
-        if (p.sizeDelta != 0) {
-            p.size = std::max(0.0, p.size + p.sizeDelta * dtMs);
-        } else if (p.size < 0) {
-            p.size = 0;
+        if (sizing) {
+            if (p.sizeDelta != 0) {
+                p.size = std::max(0.0, p.size + p.sizeDelta * dtMs);
+            } else if (p.size < 0) {
+                p.size = 0;
+            }
         }
         if (scales) {
             p.xScale *= sx;
             p.yScale *= sy;
         }
-        if (p.rotationDelta != 0) p.rotation += p.rotationDelta * dtMs;
+        if (turning && p.rotationDelta != 0) p.rotation += p.rotationDelta * dtMs;
         const Color& d = p.colorDelta;
-        if (d.r != 0 || d.g != 0 || d.b != 0) {
+        if (tinting && (d.r != 0 || d.g != 0 || d.b != 0)) {
             p.color.r = std::clamp(p.color.r + d.r * f, 0.f, 1.f);
             p.color.g = std::clamp(p.color.g + d.g * f, 0.f, 1.f);
             p.color.b = std::clamp(p.color.b + d.b * f, 0.f, 1.f);
         }
         if (d.a != 0) p.color.a = std::clamp(p.color.a + d.a * f, 0.f, 1.f);
-        if (keep != i) all[keep] = p;
-        ++keep;
     }
-    particles_.resize(keep);
+    if (deadBehind) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+        std::erase_if(particles_, [](const Particle& p) { return p.ageMs >= p.lifeMs; });
+    }
+    if (first_ == particles_.size()) clearParticles();  // and forget the terms
 }
 
 void ParticleField::render(RenderContext& ctx) const {
-    if (particles_.empty()) return;
+    if (liveCount() == 0) return;
     const TextureId tex = texture.empty() ? 0 : ctx.renderer.imageTexture(texture);
     // Particles live in the parent's coordinates: undo this object's own transform.
     const Affine parentToContent = ctx.transform * localTransform().inverse();
     ctx.renderer.setBlendMode(blend);
-    for (const Particle& p : particles_) {
+    for (const Particle& p : particles()) {
         const double half = p.size / 2;
         if (half <= 0) continue;
         RenderContext pc{ctx.renderer,

@@ -3,6 +3,7 @@
 // already out), advanced once per frame and drawn as tinted, textured quads.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,15 @@ public:
     std::string texture;
     BlendMode blend = BlendMode::Additive;
 
-    std::size_t liveCount() const { return particles_.size(); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    std::size_t liveCount() const { return particles_.size() - first_; }
+    /// The live particles, oldest first.
+    std::span<const Particle> particles() const { return {particles_.data() + first_, liveCount()}; }
     /// Drops every live particle at once.
-    void clearParticles() { particles_.clear(); }
+    void clearParticles() {
+        particles_.clear();
+        first_ = 0;
+        terms_ = 0;
+    }
 
     void render(RenderContext& ctx) const override;
 
@@ -53,10 +59,21 @@ protected:
     /// Converts a point in this object's own coordinates to its parent's (where particles live).
     Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
     Random& rng() { return random_; }
-
-    std::vector<Particle> particles_;
+    /// Room for this many live particles, made now so that emitting does not allocate.
+    void reservePool(std::size_t n) { particles_.reserve(n); }
+    /// Adds a particle after the live ones.
+    void addParticle(const Particle& p);
+    std::span<Particle> live() { return {particles_.data() + first_, liveCount()}; }
 
 private:
+    // The live particles are particles_[first_..]: particles of one life die oldest first,
+    // so the dead are left behind the front instead of moving every live one each frame;
+    // the space is taken back when the pool would have to grow.
+    std::vector<Particle> particles_;
+    std::size_t first_ = 0;
+    /// The terms some live particle has (the fade's alpha change is always looked at).
+    enum Term : unsigned { kCircling = 1, kAccelerating = 2, kSizing = 4, kTurning = 8, kTinting = 16 };
+    unsigned terms_ = 0;
     ListenerId frameListener_ = 0;
     Random random_;
 };

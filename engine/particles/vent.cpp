@@ -33,14 +33,14 @@ Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
     // The pool is made at its full size once, so emitting never allocates in a frame.
-    particles_.reserve(def.maxParticles);
+    reservePool(def.maxParticles);
 }
 
 void Vent::advance(double dtMs) {
     // Per-frame units: one frame is dtMs; velocities are stored per second.
     const double framesPerSecond = 1000.0 / dtMs;
     if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
-        for (int i = 0; i < def.perEmit && particles_.size() < def.maxParticles; ++i) {
+        for (int i = 0; i < def.perEmit && liveCount() < def.maxParticles; ++i) {
             Particle p;
             const double a = (def.angleMin + (def.angleMax - def.angleMin) * rng().unit()) * kPi / 180.0;
             const double speed = def.speedMin + (def.speedMax - def.speedMin) * rng().unit();
@@ -61,12 +61,12 @@ void Vent::advance(double dtMs) {
             } else {
                 p.colorDelta = Color{0, 0, 0, 0};
             }
-            particles_.push_back(p);
+            addParticle(p);
         }
     }
     ++frame_;
     // Stop the colour change where it was aimed, and fade at the end of each life.
-    for (Particle& p : particles_) {
+    for (Particle& p : live()) {
         if (def.colorChangeTo && p.ageMs >= def.colorChangeMs) {
             p.color = clamped(Color{def.colorChangeTo->r, def.colorChangeTo->g, def.colorChangeTo->b, p.color.a});
             p.colorDelta = Color{0, 0, 0, p.colorDelta.a};

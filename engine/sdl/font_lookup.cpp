@@ -10,8 +10,14 @@ namespace eng::sdl {
 
 namespace {
 
+/// The family behind the system font names "bold" and "regular".
+constexpr const char* kSystemFamily = "Roboto";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPackedBold = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf";
+constexpr const char* kPackedRegular = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+#endif
 
 bool readable(const std::string& file) {
     std::error_code ec;
@@ -20,8 +26,10 @@ bool readable(const std::string& file) {
 
 std::string askFontconfig(const std::string& family, bool bold) {
 #ifdef __EMSCRIPTEN__
-    // A browser has no fontconfig: the page packs the DejaVu fonts at their Debian path.
-    return {};
+    // A browser has no fontconfig: the page packs Roboto at its Debian path (and DejaVu
+    // Sans, the fallback, at its own).
+    if (family != kSystemFamily) return {};
+    return bold ? kPackedBold : kPackedRegular;
 #else
     if (!FcInit()) return {};
     FcPattern* pattern = FcPatternCreate();
@@ -55,7 +63,7 @@ std::string askFontconfig(const std::string& family, bool bold) {
 std::string fontFileFor(const std::string& fontName) {
     const bool bold = fontName == "bold";
     const bool regular = fontName == "regular";
-    const std::string family = bold || regular ? "sans-serif" : fontName;
+    const std::string family = bold || regular ? kSystemFamily : fontName;
     std::string file = askFontconfig(family, bold);
     if (readable(file)) return file;
     file = bold ? kFallbackBold : kFallbackRegular;

@@ -126,6 +126,11 @@ void SdlRenderer::drawFrame(Engine& e) {
     evictStaleText();
 }
 
+SDL_Texture* SdlRenderer::sdlTexture(TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
 std::string SdlRenderer::loadedFile(const std::string& path) const {
     auto it = images_.find(path);
     return it == images_.end() ? std::string() : it->second.file;
@@ -230,10 +235,46 @@ void SdlRenderer::drawTriangles(TextureId texture, const Vertex* vertices, int c
         o.color = SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
         o.tex_coord = SDL_FPoint{v.u, v.v};
     }
-    if (!(tex && roundVertices_ && count == 6 && drawScaledQuad(texture, tex, count)))
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), count, nullptr, 0);
+    const bool done = roundVertices_ && count == 6 && (tex ? drawScaledQuad(texture, tex, count) : fillUprightRect());
+    if (!done) SDL_RenderGeometry(renderer_, tex, scratch_.data(), count, nullptr, 0);
     ++stats_.drawCalls;
     stats_.triangles += count / 3;
+}
+
+bool SdlRenderer::fillUprightRect() {
+    // Two triangles of one colour that together make an upright rectangle, in whatever
+    // order of corners (a shade's full-screen rectangle comes as bottom left, top left,
+    // top right / top right, bottom right, bottom left): one rectangle fill, which SDL's
+    // software renderer does row by row instead of triangle by triangle.
+    const SDL_Vertex* v = scratch_.data();
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    for (int i = 1; i < 6; ++i) {
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+        xs[0] = std::min(xs[0], v[i].position.x);
+        xs[1] = std::max(xs[1], v[i].position.x);
+        ys[0] = std::min(ys[0], v[i].position.y);
+        ys[1] = std::max(ys[1], v[i].position.y);
+    }
+    if (!(xs[0] < xs[1] && ys[0] < ys[1])) return false;
+    // Each vertex is a corner; each triangle has three different corners, and the corner
+    // each one lacks is the other's, so together they cover the rectangle once.
+    int missing[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint p = v[t * 3 + k].position;
+            if ((p.x != xs[0] && p.x != xs[1]) || (p.y != ys[0] && p.y != ys[1])) return false;
+            seen |= 1 << ((p.x == xs[1] ? 1 : 0) + (p.y == ys[1] ? 2 : 0));
+        }
+        if (__builtin_popcount(static_cast<unsigned>(seen)) != 3) return false;
+        missing[t] = 15 & ~seen;
+    }
+    // The corners the triangles lack must be opposite ones (bits 0 and 3, or 1 and 2).
+    if ((missing[0] | missing[1]) != 9 && (missing[0] | missing[1]) != 6) return false;
+    const SDL_FRect r{xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]};
+    SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return true;
 }
 
 bool SdlRenderer::drawScaledQuad(TextureId texture, SDL_Texture* source, int) {

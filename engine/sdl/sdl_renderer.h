@@ -49,6 +49,8 @@ public:
     void drawFrame(Engine& e);
     SDL_Renderer* sdl() const { return renderer_; }
     const Stats& stats() const { return stats_; }
+    /// The SDL texture of a texture id, or null (benchmarks draw from the same textures).
+    SDL_Texture* sdlTexture(TextureId id) const;
     /// The file an image path was loaded from (after the suffix rule); empty when absent.
     std::string loadedFile(const std::string& path) const;
 
@@ -93,6 +95,9 @@ private:
     /// scaled once to that size; false when the quad is not such a quad.
     bool drawScaledQuad(TextureId texture, SDL_Texture* source, int count);
     void dropScaled();
+    /// Fills the two triangles in scratch_ as one rectangle when they make an upright
+    /// rectangle of one colour; false otherwise.
+    bool fillUprightRect();
     TextureId adopt(SDL_Texture* t);
     void release(TextureId id);
     void dropImages();

@@ -31,19 +31,24 @@ zub_web_library(MPG123 mpg123)
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED GLOBAL)
 
 set(ZUB_WEB_PAGE_DIR "${PROJECT_SOURCE_DIR}/web")
-set(ZUB_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf")
+# The fonts the desktop finds through fontconfig (Roboto) and its fallback (DejaVu Sans),
+# packed at their Debian paths.
+set(ZUB_WEB_FONTS
+  /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf
+  /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # The page: build/web/ holds index.html, zub.js, zub.wasm and zub.data (the assets at
-# /assets and the two fonts at their Debian path, as the desktop finds them).
+# /assets and the fonts at their Debian paths, as the desktop finds them).
 function(zub_web_page target out_dir)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out_dir}")
-  set(fonts_dir "${CMAKE_CURRENT_BINARY_DIR}/web-fonts")
-  file(MAKE_DIRECTORY "${fonts_dir}")
-  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-    if(NOT EXISTS "${ZUB_WEB_FONTS}/${font}")
-      message(FATAL_ERROR "${ZUB_WEB_FONTS}/${font} is missing (apt-get install fonts-dejavu-core)")
+  set(font_packs)
+  foreach(font ${ZUB_WEB_FONTS})
+    if(NOT EXISTS "${font}")
+      message(FATAL_ERROR "${font} is missing (apt-get install fonts-roboto fonts-dejavu-core)")
     endif()
-    configure_file("${ZUB_WEB_FONTS}/${font}" "${fonts_dir}/${font}" COPYONLY)
+    list(APPEND font_packs "SHELL:--preload-file ${font}@${font}")
   endforeach()
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
@@ -56,7 +61,7 @@ function(zub_web_page target out_dir)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${ZUB_WEB_PAGE_DIR}/runtime-helpers.txt"
     "SHELL:--pre-js ${ZUB_WEB_PAGE_DIR}/storage.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${fonts_dir}@/usr/share/fonts/truetype/dejavu")
+    ${font_packs})
   # The link packs the assets, so it reruns when one of them changes.
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets} "${ZUB_WEB_PAGE_DIR}/storage.js")

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The performance gate of CI: runs the shipped-game benchmarks and fails when a figure
+has fallen back past its limit.
+
+Ratios that must be exact (a frame against a bare Box2D step, the busiest frame against
+the one-call reference, a level load against a bare parse, the worst frame against the
+median) are instruction counts of one callgrind run: the same on every machine and under
+any load, so a small margin is enough. Allocation counts are exact without valgrind; the
+resident set after Restarts is read from a plain run.
+
+Each limit is the goal, or the figure reached when the goal is not met yet, with the
+margin on top. Usage: gate.py [--bench build/release/zub_bench] [--keep DIR]
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# 5 % over an exact count: a new compiler or library release moves instruction counts by
+# a few per cent; a fault that this gate is for (work inside the frame again, a cache
+# lost, a copy per particle) moves them by tens of per cent.
+EXACT_MARGIN = 0.05
+
+# (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
+# "reached" is the figure on the day the gate was written where the goal is not met.
+INSTRUCTION_LIMITS = [
+    ("BM_FlightFrameM13", "ratio", 1.3, 3.08),
+    ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
+    ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
+    ("BM_LevelLoad", "first_ratio", 3.0, None),
+    # A run started straight in a level reads the tilesets in its first load: kept as it is.
+    ("BM_LevelLoad", "cold_ratio", 6.55, None),
+    ("BM_LevelLoad", "warm_ratio", 2.0, None),
+    # Over every stored solution; the worst are the goal frames that save the store.
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 6.96),
+]
+
+PLAIN_LIMITS = [
+    # Allocation counts are exact: no margin.
+    ("BM_FlightAllocationsEveryLevel", "worst_steady_per_frame", 0.0, None, 0.0),
+    # The resident set moves by a page or two from run to run (malloc's arenas).
+    ("BM_RestartMemory", "rss_ratio", 1.02, None, 0.01),
+]
+
+
+def run_benchmarks(bench, filter_, out, env, valgrind_out=None):
+    cmd = [bench, "--benchmark_filter=" + filter_, "--benchmark_out=" + out, "--benchmark_out_format=json"]
+    if valgrind_out:
+        cmd = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + valgrind_out] + cmd
+    started = time.time()
+    cpu = os.times()
+    result = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    after = os.times()
+    cpu_s = (after.children_user - cpu.children_user) + (after.children_system - cpu.children_system)
+    print(f"gate: {' '.join(cmd[:1] if not valgrind_out else cmd[:2])} ... {filter_}: "
+          f"{time.time() - started:.0f} s, {cpu_s:.0f} s CPU", flush=True)
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr)
+        sys.exit(f"gate: the benchmarks failed ({result.returncode})")
+    with open(out) as f:
+        return {b["name"].split("/iterations:")[0]: b for b in json.load(f)["benchmarks"]}, result.stderr
+
+
+def check(results, limits, default_margin=None):
+    failed = []
+    for entry in limits:
+        name, counter, goal, reached = entry[:4]
+        margin = entry[4] if len(entry) > 4 else default_margin
+        b = results.get(name)
+        if b is None or counter not in b:
+            failed.append(f"{name} {counter}: no figure")
+            continue
+        if "error_message" in b:
+            failed.append(f"{name}: {b['error_message']}")
+            continue
+        value = float(b[counter])
+        base = max(goal, reached or goal)
+        limit = base * (1 + margin) if margin < 1 and base > 0 else base + margin
+        state = "ok" if value <= limit else "FELL BACK"
+        met = "goal met" if value <= goal else f"goal {goal}"
+        print(f"gate: {name:32} {counter:24} {value:9.3f}  limit {limit:7.3f}  ({met})  {state}")
+        if value > limit:
+            failed.append(f"{name} {counter} = {value:.3f} > {limit:.3f}")
+    return failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bench", default="build/release/zub_bench")
+    parser.add_argument("--keep", help="keep the benchmark output in this folder")
+    args = parser.parse_args()
+    work = args.keep or tempfile.mkdtemp(prefix="zub-gate-")
+    os.makedirs(work, exist_ok=True)
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+    env.pop("ZUB_BENCH_SOLUTIONS", None)
+    plain, _ = run_benchmarks(args.bench, "FlightAllocationsEveryLevel|RestartMemory", os.path.join(work, "plain.json"), env)
+    cg_out = os.path.join(work, "callgrind.out")
+    exact_env = dict(env, ZUB_CALLGRIND_OUT=cg_out)
+    exact_env.pop("ZUB_BENCH_SOLUTIONS", None)
+    exact, _ = run_benchmarks(args.bench, "LevelLoad|FlightFrameM13|BusiestFrame|WorstFrameEverySolution",
+                              os.path.join(work, "exact.json"), exact_env, valgrind_out=cg_out)
+
+    failed = check(plain, PLAIN_LIMITS) + check(exact, INSTRUCTION_LIMITS, EXACT_MARGIN)
+    if failed:
+        print("gate: performance fell back:\n  " + "\n  ".join(failed))
+        return 1
+    print("gate: every figure within its limit")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
