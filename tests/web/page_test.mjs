@@ -1,5 +1,5 @@
 // The web build in a real browser (headless chromium): the page starts and shows the main
-// menu as the desktop draws it, a mouse click presses Play, a finger's drag on Zub launches
+// menu and a level as the desktop draws them, a mouse click presses Play, a finger's drag on Zub launches
 // it, the stored solutions of the Mystic Forest win their levels through touch events with
 // the desktop's result, and the save survives a reload of the page (a damaged one starts
 // from the defaults).
@@ -97,35 +97,41 @@ async function playTouches(scriptText, pixelsPerPoint) {
   return frame;
 }
 
-// The menu as the desktop draws it at the same pixel size: the window's shape (the game
-// letterboxes its content area and draws into the bars) and the device pixel ratio.
-const menuViewports = [
-  { width: 640, height: 960, scale: 1, what: 'the content area itself' },
-  { width: 360, height: 780, scale: 3, what: 'a tall phone, 1080 x 2340 pixels' },
-  { width: 780, height: 360, scale: 1, what: 'a phone turned sideways' },
+// Screens as the desktop's headless driver draws them at the same pixel size and frame:
+// the window's shape (the game letterboxes its content area and draws into the bars), the
+// device pixel ratio, and a level with its countdown (the text's font).
+const pictures = [
+  { width: 640, height: 960, scale: 1, what: 'the main menu in the content area itself', scene: 'mainMenu' },
+  { width: 360, height: 780, scale: 3, what: 'the main menu on a tall phone, 1080 x 2340 pixels', scene: 'mainMenu' },
+  { width: 780, height: 360, scale: 1, what: 'the main menu on a phone turned sideways', scene: 'mainMenu' },
+  { width: 640, height: 960, scale: 1, what: 'level 1 with its countdown', scene: 'game', level: 'M1' },
 ];
 
-test('the page starts and shows the main menu as the desktop draws it', async (t) => {
-  for (const v of menuViewports) {
+test('the page starts and shows its screens as the desktop draws them', async (t) => {
+  for (const v of pictures) {
     await t.test(`${v.width}x${v.height} at ${v.scale}: ${v.what}`, async () => {
       await browser.viewport(v.width, v.height, v.scale);
+      const store = v.level ? SEEN : {};
       await open('manualclock');
-      const at = 240; // 4 s: the splash has faded into the menu
+      await storeSave(JSON.stringify(store));
+      await open(v.level ? `manualclock&--level=${v.level}` : 'manualclock');
+      const at = 240; // 4 s: the splash has faded into the menu; the level is under way
       assert.equal(await advance(at), at);
-      assert.equal((await report()).scene, 'mainMenu');
+      assert.equal((await report()).scene, v.scene);
       const shot = await browser.screenshot();
-      const name = `menu-${v.width * v.scale}x${v.height * v.scale}`;
+      const name = `${v.level || 'menu'}-${v.width * v.scale}x${v.height * v.scale}`;
       writeFileSync(join(OUT, `${name}-web.png`), shot);
 
       const refFile = join(OUT, `${name}-desktop.png`);
       const ms = (at * 1000) / 60;
-      desktop(['--window', `${v.width * v.scale}x${v.height * v.scale}`, '--screenshot', `${ms}:${refFile}`, '--quit-after', `${ms}`]);
+      desktop(['--window', `${v.width * v.scale}x${v.height * v.scale}`, '--screenshot', `${ms}:${refFile}`,
+        '--quit-after', `${ms}`, ...(v.level ? ['--level', v.level] : [])], store);
       const web = decodePng(shot);
       const ref = decodePng(readFileSync(refFile));
       const whole = compare(web, ref);
       // WebGL filters and blends a little differently from the desktop's software renderer;
       // another screen (the splash, a panel) or a shifted layout is far beyond these.
-      assert.ok(whole.mean < 6 && whole.far < 0.03, `the menu differs from the desktop's: ${JSON.stringify(whole)}`);
+      assert.ok(whole.mean < 6 && whole.far < 0.03, `the picture differs from the desktop's: ${JSON.stringify(whole)}`);
     });
   }
 });
