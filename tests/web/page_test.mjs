@@ -1,8 +1,8 @@
 // The web build in a real browser (headless chromium): the page starts and shows the main
-// menu and a level as the desktop draws them, a mouse click presses Play, a finger's drag on Zub launches
-// it, the stored solutions of the Mystic Forest win their levels through touch events with
-// the desktop's result, and the save survives a reload of the page (a damaged one starts
-// from the defaults).
+// menu and a level as the desktop draws them, a mouse click presses Play, a finger's drag
+// on Zub launches it, the stored solutions of the Mystic Forest win their levels through
+// touch events with the desktop's result, and the save survives a reload of the page (a
+// damaged one starts from the defaults).
 //
 //   node --test tests/web/           (after make web and the desktop build; make test-web)
 //
