@@ -1,30 +1,26 @@
 // Benchmarks of the browser build in headless chromium (software WebGL: SwiftShader), served
-// from 127.0.0.1, beside the desktop build:
+// from 127.0.0.1:
 //  - page load: from navigation to the first frame drawn, and to the first frame of the main
 //    menu (the splash shows for 1.5 s of game time and fades for 1.5 s by design);
 //  - frame cost in each level of chapter "M" while its stored solution plays, from frame 10
-//    on: the simulation alone (ms per step, many steps per call) in the browser, and for the
-//    three busiest in the desktop's headless driver (which draws nothing); then the busiest level on the real
-//    clock: the browser's frame intervals and the simulation steps it kept up with.
+//    on: the steps (ms per step, many steps and one draw per call; the desktop's in-process
+//    figures are zub_bench's BM_FlightFrame*); then the busiest level on the
+//    real clock: the browser's frame intervals and the simulation steps it kept up with.
 //
-//   node bench/web/page_bench.mjs      (after make web and the desktop build)
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+//   node bench/web/page_bench.mjs      (after make web)
+import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, serve } from '../../tests/web/browser.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const WEB = resolve(process.env.ZUB_WEB_DIR || join(ROOT, 'build/web'));
-const DESKTOP = resolve(process.env.ZUB_DESKTOP || join(ROOT, 'build/release/zub'));
 const SOLUTIONS = join(ROOT, 'assets/solutions/M');
 const SEEN = { isIntroShown: true, isHelpShown: true, M3helpScreen: true, M6helpScreen: true, M10helpScreen: true };
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const server = await serve(WEB);
 const browser = await Browser.launch();
-const scratch = mkdtempSync(join(tmpdir(), 'zub-web-bench-'));
 const ready = "typeof Module !== 'undefined' && Module.calledRun";
 
 async function open(query) {
@@ -80,37 +76,18 @@ try {
     if (plan.endFrame > frame) await run(plan.endFrame - frame);
     return { stepMs: chunkMs / chunkFrames, frames: plan.endFrame };
   };
-  // The desktop's headless driver: the run to the end minus the run to frame SKIP.
-  const desktopRun = (level, file, quitMs) => {
-    const docs = mkdtempSync(join(scratch, 'docs-'));
-    writeFileSync(join(docs, 'databox.json'), JSON.stringify(SEEN));
-    const args = ['--headless', '--documents', docs, '--level', level, '--script', join(SOLUTIONS, file)];
-    if (quitMs !== undefined) args.push('--quit-after', String(quitMs));
-    const best = [];
-    for (let i = 0; i < 15; ++i) {
-      const t = process.hrtime.bigint();
-      execFileSync(DESKTOP, args, { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
-      best.push(Number(process.hrtime.bigint() - t) / 1e6);
-    }
-    best.sort((a, b) => a - b);
-    const fastest = best.slice(0, 7);
-    return fastest.reduce((a, b) => a + b, 0) / fastest.length;
-  };
   const rows = [];
   for (const file of files) {
     const level = file.replace('.txt', '');
     const script = readFileSync(join(SOLUTIONS, file), 'utf8');
     const web = await play(level, script);
-    rows.push({ level, file, frames: web.frames, web: web.stepMs });
+    rows.push({ level, frames: web.frames, web: web.stepMs });
   }
   rows.sort((a, b) => b.web - a.web);
-  for (const r of rows.slice(0, 3)) {
-    r.desktop = (desktopRun(r.level, r.file) - desktopRun(r.level, r.file, (SKIP * 1000) / 60)) / (r.frames - SKIP);
-  }
   console.log('ms per simulation step while each stored solution plays, busiest first (frames from 10 on)');
-  console.log('level frames | browser | desktop (the three busiest: headless runs to the end less runs to frame 10)');
+  console.log('level frames | browser');
   for (const r of rows) {
-    console.log(`${r.level.padEnd(5)} ${String(r.frames).padStart(6)} | ${r.web.toFixed(3).padStart(7)} | ${r.desktop === undefined ? '' : r.desktop.toFixed(3).padStart(7)}`);
+    console.log(`${r.level.padEnd(5)} ${String(r.frames).padStart(6)} | ${r.web.toFixed(3).padStart(7)}`);
   }
   // The busiest level on the real clock: the browser's frame intervals (what the player
   // sees: stepping, drawing and the compositor) and the steps the game kept up with.
@@ -130,5 +107,4 @@ try {
 } finally {
   await browser.close();
   await server.close();
-  rmSync(scratch, { recursive: true, force: true });
 }
