@@ -32,7 +32,7 @@ void Game::create(const eng::SceneParams& params) {
     chapter = currentChapter();
     auto startPhysics = [this] { world().start(); };
     // 2
-    endLevelPopup = newEndLevelPopup({&view(), levelId});
+    endLevelPopup = newEndLevelPopup({&view(), levelId, true});
     sidebar = newSidebar({&view(), levelId, {}, startPhysics});
     // 3, 4
     ensureRecord();

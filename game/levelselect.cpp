@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shapes.h"
 #include "classes/menu_navigation.h"
 #include "classes/screen_buttons.h"
 #include "app/context.h"
@@ -17,7 +18,23 @@ constexpr int kColumns = 3;
 constexpr double kFirstX = 140, kFirstY = 60, kStep = 180;
 constexpr double kStarBelow = 70, kStarSize = 32;
 constexpr double kContentHeight = 1136;
+constexpr double kBestBelow = 102, kBestSize = 20;  ///< the best time's line under the star
+constexpr double kTickX = 34, kTickY = -32, kTickRadius = 14;
 }  // namespace
+
+bool LevelSelect::hasStar(const std::string& chapter, int n) {
+    const std::vector<int>& times = awardTimesFor(chapter);
+    if (n < 1 || n > static_cast<int>(times.size())) return false;
+    const auto record = databox().number(chapter + std::to_string(n));
+    return record && *record >= times[static_cast<std::size_t>(n - 1)];
+}
+
+int LevelSelect::starCount(const std::string& chapter) {
+    int count = 0;
+    const int levels = static_cast<int>(awardTimesFor(chapter).size());
+    for (int n = 1; n <= levels; ++n) count += hasStar(chapter, n) ? 1 : 0;
+    return count;
+}
 
 eng::Vec2 LevelSelect::cellPosition(int n) {
     const int c = (n - 1) % kColumns, r = (n - 1) / kColumns;
@@ -43,7 +60,7 @@ void LevelSelect::create(const eng::SceneParams&) {
     // scroll into sight. The view reaches 200 below the 640 x 960 area, so the content is
     // lengthened until the bottom margin's limit lets the last stars rise onto it.
     const int levels = static_cast<int>(awardTimes.size());
-    const double gridBottom = cellPosition(levels).y + kStarBelow + kStarSize / 2;
+    const double gridBottom = cellPosition(levels).y + kBestBelow + kBestSize / 2;
     const double viewBelowArea = (660 + 1000 / 2) - eng::Screen::kContentHeight;  // 200
     const double lengthen = std::max(0.0, viewBelowArea - 140);  // the margin covers 140 of it
     eng::ScrollViewDef def;
@@ -57,6 +74,9 @@ void LevelSelect::create(const eng::SceneParams&) {
     grid_ = eng::newScrollView(g, def, 320, 660);
 
     for (int n = 1; n <= levels; ++n) addLevel(n, awardTimes[static_cast<std::size_t>(n - 1)]);
+    progress_ = eng::newGroup(&grid_->content());
+    progress_->name = "progress";
+    for (int n = 1; n <= levels; ++n) addProgress(n, cells_[static_cast<std::size_t>(n - 1)]);
 
     // Removing the chapter select first makes it start afresh, with its tap count at 0.
     eng::ButtonDef back;
@@ -100,6 +120,26 @@ void LevelSelect::addLevel(int n, int awardTime) {
     if (cell.isOpen && record && *record >= awardTime)
         cell.star = eng::newImage(content, "images/LevelSelectStar.png", at.x, starY, kStarSize, kStarSize);
     cells_.push_back(cell);
+}
+
+void LevelSelect::addProgress(int n, Cell& cell) {
+    const auto record = databox().number(chapter_ + std::to_string(n));
+    if (!cell.isOpen || !record || *record <= 0) return;
+    const eng::Vec2 at = cellPosition(n);
+    // The tick: a green badge on the button's upper right corner.
+    cell.finishedMark = eng::newGroup(progress_.get());
+    cell.finishedMark->setPosition(at.x + kTickX, at.y + kTickY);
+    auto rim = eng::newCircle(cell.finishedMark.get(), 0, 0, kTickRadius + 2.5);
+    rim->fill = eng::Paint::solid(0.14f, 0.1f, 0.18f);
+    auto badge = eng::newCircle(cell.finishedMark.get(), 0, 0, kTickRadius);
+    badge->fill = eng::Paint::gradient({0.55f, 0.92f, 0.4f, 1}, {0.2f, 0.65f, 0.25f, 1});
+    auto tick = std::make_shared<eng::Line>(std::vector<eng::Vec2>{{-6.5, 0.5}, {-1.5, 5.5}, {7, -5}});
+    tick->strokeColor = eng::Color{1, 1, 1, 1};
+    tick->strokeWidth = 4;
+    cell.finishedMark->insert(tick);
+    // The best time, seconds left as the popup writes them.
+    cell.bestTime = eng::newText(progress_.get(), "BEST " + std::to_string(static_cast<int>(*record)), at.x,
+                                 at.y + kBestBelow, eng::TextStyle{"bold", kBestSize}, eng::Color{1, 0.9f, 0.45f, 1});
 }
 
 std::vector<eng::Ref<eng::Button>> LevelSelect::buttons() const {

@@ -7,6 +7,8 @@
 #include "classes/screen_buttons.h"
 #include "core/engine.h"
 #include "core/image.h"
+#include "levelselect.h"
+#include "libs/award_times.h"
 #include "libs/databox.h"
 
 namespace zub {
@@ -59,6 +61,21 @@ void ChapterSelect::create(const eng::SceneParams&) {
                                       460, 580, [this] { tapComingSoon(); }));
     buttons_.push_back(newClickButton(g, imageButton("images/ChapterSelectBackButton.png", 171, 90), 320, 850,
                                       [] { crossFadeTo("mainMenu"); }));
+
+    // Each chapter's count of awards, under its button: a star and "5 / 24".
+    const struct {
+        const char* code;
+        double x, y;
+    } counts[] = {{"M", 170, 310}, {"S", 170, 580}, {"C", 460, 310}};
+    for (const auto& c : counts) {
+        const int levels = static_cast<int>(awardTimesFor(c.code).size());
+        const double y = c.y + kCountBelow;
+        eng::newImage(g, "images/LevelSelectStar.png", c.x - 42, y, 30, 30);
+        auto text = eng::newText(g, std::to_string(LevelSelect::starCount(c.code)) + " / " + std::to_string(levels),
+                                 c.x - 22, y, eng::TextStyle{"bold", 24}, eng::Color{1, 1, 1, 1});
+        text->anchorX = 0;
+        awardCounts_.push_back(text);
+    }
 }
 
 void ChapterSelect::tapComingSoon() {

@@ -37,7 +37,8 @@ void SlideView::build() {
     page_ = eng::newText(navBar_.get(), "", bar->x, bar->y, style, eng::Color{1, 1, 1, 1});
     setPageText();
 
-    // At the right, in the upper half, clear of the bar.
+    // At the right, in the upper half: below the bar and below the row of the pause panel
+    // (which ends at y 194), right of its last button, and far above the popup's row.
     close_ = eng::newButton(this,
                             eng::ButtonDef{.defaultFile = "images/HelpCloseButton.png",
                                            .width = 75,
@@ -49,7 +50,7 @@ void SlideView::build() {
                                                    isVisible = false;
                                                    if (onClose) onClose();
                                                }},
-                            kWidth - 58, 112);
+                            kCloseX, kCloseY);
 }
 
 eng::Ref<eng::Image> SlideView::slide(int i) const {

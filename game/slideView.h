@@ -28,6 +28,8 @@ public:
     static constexpr double kCentreX = kWidth / 2;
     static constexpr double kLeftX = -(kWidth / 2 + kGap);
     static constexpr double kRightX = 1.5 * kWidth + kGap;
+    /// The close button's centre: at the right, in the upper half.
+    static constexpr double kCloseX = 600, kCloseY = 250;
 
     explicit SlideView(std::vector<std::string> files = {});
     /// Builds the backdrop, slides, bar and close button (newSlideView calls it).

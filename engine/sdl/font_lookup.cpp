@@ -8,6 +8,8 @@ namespace eng::sdl {
 
 namespace {
 
+/// The family behind the system font names "bold" and "regular".
+constexpr const char* kSystemFamily = "Roboto";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -48,7 +50,7 @@ std::string askFontconfig(const std::string& family, bool bold) {
 std::string fontFileFor(const std::string& fontName) {
     const bool bold = fontName == "bold";
     const bool regular = fontName == "regular";
-    const std::string family = bold || regular ? "sans-serif" : fontName;
+    const std::string family = bold || regular ? kSystemFamily : fontName;
     std::string file = askFontconfig(family, bold);
     if (readable(file)) return file;
     file = bold ? kFallbackBold : kFallbackRegular;

@@ -1,7 +1,9 @@
 // Font lookup: the font file behind a style's font name. "bold" is the system's bold sans
-// font and "regular" its plain sans font, both asked of fontconfig; any other name is
-// looked up as a font family. When fontconfig finds nothing readable, DejaVu Sans (Bold)
-// from the standard Debian font folder stands in.
+// font and "regular" its plain sans font: Roboto, the UI face of the phones the game is
+// made for (Debian's fonts-roboto), asked of fontconfig, which gives its nearest sans
+// (DejaVu Sans on a plain Debian) when Roboto is not installed. Any other name is looked
+// up as a font family. When fontconfig finds nothing readable, DejaVu Sans (Bold) from
+// the standard Debian font folder stands in.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
+#include "libs/hints.h"
 #include "libs/sounds.h"
 #include "mydata.h"
 
@@ -14,17 +15,19 @@ namespace zub {
 namespace {
 
 // Places inside the popup, relative to its centre, which comes to rest on the content
-// centre (320, 480). The backgrounds sit on the lower edge of the screen; the medal
-// stands at the upper left of the panel, a little above its top edge, with the title and
-// the two lines to its right and the button row across the bottom of the panel. Without
-// the panel (failure) the banner alone fills the bottom and the medal, title and row
-// stand above it.
+// centre (320, 480), for a screen whose lower edge is the content's; on a taller screen
+// every part moves down with that edge (Panel::screenDrop), so the backgrounds stand on
+// the lower edge of the screen. The medal stands at the upper left of the panel, a little
+// above its top edge, with the title and the two lines to its right and the button row
+// across the bottom of the panel. Without the panel (failure) the banner fills the bottom
+// and carries the row; the no-medal image and the failure title stand above it.
 constexpr double kArrivedY = 480;
 constexpr double kBottom = 960 - kArrivedY;
+constexpr double kPanelY = kBottom - 175, kBannerY = kBottom - 71.5;
 constexpr double kMedalX = -180, kTextX = 110;
 constexpr double kWinMedalY = 200, kWinRowY = 400;
 constexpr double kTitleY = 156, kTimeY = 210, kBestY = 258;
-constexpr double kFailMedalY = 70, kFailRowY = 265;
+constexpr double kFailMedalY = 190, kFailRowY = kBannerY;
 constexpr double kPassedY = -80;
 constexpr double kRowGap = 30;
 constexpr double kSlideMs = 250;
@@ -51,7 +54,8 @@ std::uint64_t reversedTimeSeed(std::int64_t seconds) {
     return std::stoull(text.substr(0, 6));
 }
 
-EndLevelPopup::EndLevelPopup(const EndLevelPopupParams& params) : Panel(params.g), levelId_(params.levelId) {
+EndLevelPopup::EndLevelPopup(const EndLevelPopupParams& params)
+    : Panel(params.g), levelId_(params.levelId), offersHints_(params.offersHints) {
     name = "endLevelPopup";
 }
 
@@ -60,7 +64,7 @@ void EndLevelPopup::build() {
     // The help deck is part of what the popup offers; it is made with the first panel.
     mydata();
 
-    background = eng::newImage(this, "images/WinAward-Screen.png", 0, kBottom - 175, 640, 350);
+    background = eng::newImage(this, "images/WinAward-Screen.png", 0, kPanelY, 640, 350);
     const eng::Color yellow{1, 1, 0, 1};
     timeLine = eng::newText(this, "", kTextX, kTimeY, {"bold", 35});
     bestLine = eng::newText(this, "", kTextX, kBestY, {"bold", 28}, yellow);
@@ -75,6 +79,8 @@ void EndLevelPopup::build() {
     });
     next = newPanelButton(this, "images/NextButton.png", 124, 124, [this] { onNext(); });
     next->isVisible = false;
+    hint = newPanelButton(this, "images/HintButton.png", 56, 104, [this] { showNextHint(); });
+    hint->isVisible = false;
 
     medal = eng::newImage(this, "images/Award.png", kMedalX, kWinMedalY, 256, 256);
     noMedal = eng::newImage(this, "images/NoAward.png", kMedalX, kWinMedalY, 256, 256);
@@ -84,12 +90,30 @@ void EndLevelPopup::build() {
     eng::Engine& e = eng::engine();
     e.random.seed(reversedTimeSeed(e.nowSeconds()));
     bannerNumber_ = e.random.range(1, 11);
-    banner = eng::newImage(this, "images/GG" + std::to_string(bannerNumber_) + ".png", 0, kBottom - 71.5, 640, 143);
+    banner = eng::newImage(this, "images/GG" + std::to_string(bannerNumber_) + ".png", 0, kBannerY, 640, 143);
+    // The banner carries the row: it is drawn just above the panel background, under everything else.
+    insert(indexOf(background.get()) + 1, banner->self());
 
     for (auto* part : {background.get(), banner.get(), title.get(), failedTitle.get(), medal.get(), noMedal.get()})
         part->isVisible = false;
-    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, kWinRowY, kRowGap);
+    placeOnEveryResize([this] { placeParts(); });
     isVisible = false;
+}
+
+void EndLevelPopup::placeParts() {
+    const double drop = screenDrop();
+    const bool failed = layout_ == Layout::Failure;
+    background->y = kPanelY + drop;
+    banner->y = kBannerY + drop;
+    medal->y = noMedal->y = (failed ? kFailMedalY : kWinMedalY) + drop;
+    title->y = kTitleY + drop;
+    failedTitle->y = kFailMedalY + drop;
+    timeLine->y = kTimeY + drop;
+    bestLine->y = kBestY + drop;
+    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, (failed ? kFailRowY : kWinRowY) + drop,
+              kRowGap);
+    // The hint stands beside the row's right end, on the banner, and moves nothing.
+    hint->setPosition(restart->x + restart->width() / 2 + kRowGap + hint->width() / 2, kFailRowY + drop);
 }
 
 std::vector<eng::Ref<eng::Button>> EndLevelPopup::buttons() const {
@@ -117,8 +141,6 @@ void EndLevelPopup::show(const Outcome& o) {
     noMedal->isVisible = !medalled;
     timeLine->isVisible = !failed;
     bestLine->isVisible = layout_ == Layout::Award || layout_ == Layout::Completion;
-    const double medalY = failed ? kFailMedalY : kWinMedalY;
-    medal->y = noMedal->y = medalY;
 
     switch (layout_) {
         case Layout::Award:
@@ -139,7 +161,8 @@ void EndLevelPopup::show(const Outcome& o) {
             next->isVisible = false;
             break;
     }
-    layoutRow({{help}, {sound.on, sound.off}, {menu}, {restart}, {next}}, failed ? kFailRowY : kWinRowY, kRowGap);
+    offerHint(failed);
+    placeParts();
 
     x = eng::Screen::kContentWidth / 2;
     eng::TweenDef d;
@@ -148,7 +171,32 @@ void EndLevelPopup::show(const Outcome& o) {
     d.easing = eng::Easing::OutExpo;
     eng::engine().tweens.to(ref(), d);
     // After the layout, so that keyboard and gamepad selection starts on a shown button.
-    controller().pushVisualButtons(buttons(), *this);
+    // The hint, when offered, comes last, so the keys and the gamepad reach it too.
+    std::vector<eng::Ref<eng::Button>> keyed = buttons();
+    if (hint->isVisible) keyed.push_back(hint);
+    controller().pushVisualButtons(keyed, *this);
+}
+
+void EndLevelPopup::offerHint(bool failed) {
+    if (!offersHints_ || !levelId_) return;
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    hints().noteOutcome(chapter, *levelId_, failed);
+    hint->isVisible = failed && hints().offersHint(chapter, *levelId_);
+}
+
+void EndLevelPopup::showNextHint() {
+    const std::string chapter = databox().getString("currentScene").value_or("");
+    const LevelHints* launches = levelId_ ? hints().forLevel(chapter, *levelId_) : nullptr;
+    eng::Group* view = this->view();
+    if (!launches || !view) return;
+    // Each press shows the next launch; after the last, the first again.
+    hintShown_ = hintShown_ % static_cast<int>(launches->size()) + 1;
+    hintOverlay_.show(*view, (*launches)[static_cast<std::size_t>(hintShown_ - 1)], hintShown_,
+                      static_cast<int>(launches->size()));
+    // Over the level and the shade, under the popup, whose title and medal make room.
+    view->insert(view->indexOf(this), hintOverlay_.group()->self());
+    failedTitle->isVisible = noMedal->isVisible = false;
+    hints().countUse();
 }
 
 void EndLevelPopup::applyChapterEndRule(const Outcome& o) {

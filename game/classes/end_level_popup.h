@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "classes/hint_overlay.h"
 #include "classes/panel.h"
 #include "classes/sound_toggle.h"
 #include "core/image.h"
@@ -28,6 +29,9 @@ struct Outcome {
 struct EndLevelPopupParams {
     eng::Group* g = nullptr;  ///< the scene's view
     std::optional<int> levelId;
+    /// The level scene's popup: it counts the failures of its level and, after three in a
+    /// row, offers a hint from the level's stored solution (libs/hints.h).
+    bool offersHints = false;
 };
 
 class EndLevelPopup : public Panel {
@@ -47,20 +51,34 @@ public:
     std::vector<eng::Ref<eng::Button>> buttons() const;
     /// The number n of the failure banner "images/GG" + n + ".png".
     int bannerNumber() const { return bannerNumber_; }
+    /// The hint drawn by the last press of the hint button (launch `hintShown()`, from 1).
+    const HintOverlay& hintOverlay() const { return hintOverlay_; }
+    int hintShown() const { return hintShown_; }
 
     eng::Ref<eng::Image> background, banner, title, failedTitle, medal, noMedal, passed;
     eng::Ref<eng::Text> timeLine, bestLine;
     eng::Ref<eng::Button> help, menu, restart, next;
+    /// Beside the failure layout's row, when the level offers a hint.
+    eng::Ref<eng::Button> hint;
     SoundToggle sound;
 
 private:
     friend eng::Ref<EndLevelPopup> newEndLevelPopup(const EndLevelPopupParams& params);
     void build();
+    /// Places every part for the layout and the screen's lower edge.
+    void placeParts();
     void applyChapterEndRule(const Outcome& outcome);
     void dropPassedStamp();
     void onNext();
+    /// Notes the outcome for the hints and shows the hint button when a hint is due.
+    void offerHint(bool failed);
+    /// Shows the next launch of the level's stored solution over the halted level.
+    void showNextHint();
 
     std::optional<int> levelId_;
+    bool offersHints_ = false;
+    HintOverlay hintOverlay_;
+    int hintShown_ = 0;
     int bannerNumber_ = 1;
     Layout layout_ = Layout::None;
 };

@@ -2,13 +2,34 @@
 
 #include <algorithm>
 
+#include "app/context.h"
 #include "classes/click_button.h"
+#include "core/engine.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
+#include "libs/relayout.h"
 
 namespace zub {
 
 Panel::Panel(eng::Group* g) : g_(g ? g->ref().as<eng::Group>() : eng::Ref<eng::Group>()) {}
+
+Panel::~Panel() {
+    if (onResize_ && hasContext()) relayout().remove(onResize_);
+}
+
+double Panel::screenDrop() const {
+    const eng::Screen& screen = eng::engine().screen;
+    const double bottom = screen.origin().y + screen.visibleHeight();
+    const eng::Group* g = g_.get();
+    const double local = g ? g->contentToLocal(0, bottom).y : bottom;
+    return std::max(0.0, local - eng::Screen::kContentHeight);
+}
+
+void Panel::placeOnEveryResize(std::function<void()> place) {
+    place();
+    if (onResize_) relayout().remove(onResize_);
+    onResize_ = relayout().add(std::move(place));
+}
 
 void Panel::showOverShade() {
     isVisible = true;

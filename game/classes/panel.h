@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 
 namespace zub {
 
+class RelayoutListener;
+
 class Panel : public eng::Group {
 public:
+    ~Panel() override;
     /// The shade that the last show made.
     eng::Ref<Shade> shade;
     /// The scene's view the panel lives in.
@@ -28,11 +32,18 @@ protected:
     explicit Panel(eng::Group* g = nullptr);
     /// Makes the panel visible, makes a shade in the view and brings the panel above it.
     void showOverShade();
+    /// How far the lower edge of the screen lies below the lower edge of the content, in
+    /// the view's units (0 on a 640 x 960 screen; more on a tall phone). Panels that stand
+    /// on the screen's lower edge move their parts down by it.
+    double screenDrop() const;
+    /// Calls `place` now and after every resize of the screen, while the panel lives.
+    void placeOnEveryResize(std::function<void()> place);
     /// A panel that goes (with its scene) takes its buttons off the controller.
     void onRemoved() override;
 
 private:
     eng::Ref<eng::Group> g_;
+    std::shared_ptr<RelayoutListener> onResize_;
 };
 
 /// A round push button showing `file` at w x h that plays "click", then runs `action`.

@@ -12,12 +12,14 @@ namespace zub {
 namespace {
 
 // Places relative to the panel's centre, which rests on the content centre (320, 480).
-// The background sits on the lower edge of the screen; the caption hangs from the top
-// edge of the content with the row of buttons just below it.
+// The background sits on the lower edge of the screen (moved down with it on a tall
+// phone); the caption hangs from the top edge of the content with the row of buttons just
+// below it.
 constexpr double kCentreY = 480;
 constexpr double kCaptionTop = 16 - kCentreY;
 constexpr double kRowY = 132 - kCentreY;
 constexpr double kRowGap = 28;
+constexpr double kBackgroundY = 960 - kCentreY - 667.0 / 2;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void Sidebar::build() {
     setPosition(0, kCentreY);
     mydata();
 
-    background = eng::newImage(this, "images/PauseScreen.png", 0, 960 - kCentreY - 667.0 / 2, 640, 667);
+    background = eng::newImage(this, "images/PauseScreen.png", 0, kBackgroundY, 640, 667);
+    placeOnEveryResize([this] { background->y = kBackgroundY + screenDrop(); });
     help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
     sound.make(this, panelSoundToggle(params_.levelId));
     menu = newPanelButton(this, "images/MenuButton.png", 63, 123,

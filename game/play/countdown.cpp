@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/engine.h"
+#include "app/context.h"
+#include "libs/eachframe.h"
 
 namespace zub {
 
@@ -16,22 +18,31 @@ std::string formatClock(double seconds) {
 
 Countdown::~Countdown() { cancel(); }
 
-void Countdown::start(int seconds, eng::OwnerId owner) {
+void Countdown::start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anchor) {
     eng::Engine& e = eng::engine();
     secondsLeft = seconds;
     removeClock();
-    // Above every scene view, at the place the scene group gives (570, 40), so overscan
-    // moves it with the scenes.
-    eng::Group& root = e.root();
-    const eng::Vec2 at = root.contentToLocal(e.scenes().stage().localToContent(kX, kY).x,
-                                             e.scenes().stage().localToContent(kX, kY).y);
-    clockText = eng::newText(&root, formatClock(secondsLeft), at.x, at.y, eng::TextStyle{"bold", kFontSize},
+    // Above every scene view, at the place the scene's view gives (570, 40), so overscan
+    // and a sliding transition move it with the scene.
+    anchor_ = std::move(anchor);
+    clockText = eng::newText(&e.root(), formatClock(secondsLeft), 0, 0, eng::TextStyle{"bold", kFontSize},
                              eng::Color{1, 1, 1, 1});
+    place();
+    if (!follow_) follow_ = eachframe().add([this] { place(); });
     if (countDownTimer) e.timers.cancel(countDownTimer);
     countDownTimer = {};
     // Iterations of 0 would mean "forever": a clock started at 0 gets no timer at all.
     if (seconds > 0)
         countDownTimer = e.timers.performWithDelay(1000, [this](const eng::TimerEvent&) { tick(); }, seconds, owner);
+}
+
+void Countdown::place() {
+    eng::Text* t = clockText.get();
+    eng::Group* a = anchor_.get();
+    if (!t || !a) return;
+    const eng::Vec2 content = a->localToContent(kX, kY);
+    const eng::Vec2 at = eng::engine().root().contentToLocal(content.x, content.y);
+    t->setPosition(at.x, at.y);
 }
 
 void Countdown::tick() {
@@ -56,6 +67,8 @@ void Countdown::cancel() {
 void Countdown::removeClock() {
     if (eng::Text* t = clockText.get()) t->removeSelf();
     clockText.reset();
+    if (follow_ && hasContext()) eachframe().remove(follow_);
+    follow_.reset();
 }
 
 void Countdown::setClockOpacity(double alpha) { clockText->alpha = alpha; }

@@ -2,10 +2,13 @@
 // the clock was started with, and `clockText` shows it with two digits ("42" ... "09" ...
 // "00"). The text is drawn above the scene views, so it stays in sight over the pause
 // panel. Pausing keeps the part of the running second; the sky room, which has no clock,
-// keeps `secondsLeft` at positive infinity and never starts one.
+// keeps `secondsLeft` at positive infinity and never starts one. The text keeps to its
+// place in the scene's view every frame, so it travels with its plank when a transition
+// slides the scene in.
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/clock.h"
@@ -13,6 +16,8 @@
 #include "core/timers.h"
 
 namespace zub {
+
+class FrameListener;
 
 /// Whole seconds with at least two digits: 9 -> "09", 42 -> "42".
 std::string formatClock(double seconds);
@@ -29,8 +34,9 @@ public:
     eng::TimerHandle countDownTimer;
 
     /// Shows the clock at `seconds` and starts the countdown: one tick a second,
-    /// `seconds` ticks in all (none for 0). The timer belongs to `owner`.
-    void start(int seconds, eng::OwnerId owner);
+    /// `seconds` ticks in all (none for 0). The timer belongs to `owner`; the text stands
+    /// at (kX, kY) of `anchor` (the scene's view).
+    void start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anchor);
     void pause();
     void resume();
     /// Cancels the countdown and removes the clock text, those present.
@@ -41,6 +47,10 @@ public:
 
 private:
     void tick();
+    void place();
+
+    eng::Ref<eng::Group> anchor_;
+    std::shared_ptr<FrameListener> follow_;
 };
 
 }  // namespace zub

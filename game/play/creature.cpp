@@ -98,6 +98,7 @@ void PlayScene::aimStart(eng::TouchEvent& e) {
     // A line left by an earlier touch (another finger) would stay on screen: it goes.
     if (eng::Line* line = myLine_.get()) line->removeSelf();
     myLine_.reset();
+    aimGauge_.hide();
     const char* anim = state.hasBluePower ? "shoot-B" : state.hasRedPower ? "shoot-R" : state.hasYellowPower ? "shoot-Y" : "shoot";
     zub->setSequence(anim);
     zub->restart();
@@ -127,6 +128,9 @@ void PlayScene::aimMove(eng::TouchEvent& e) {
     // M4
     const eng::Vec2 finger = fingerIn(z, e);
     z.rotation = angleBetween(z.x, z.y, finger.x, finger.y);
+    // The strength cue: the push this release would give (the blue impulse scales the
+    // whole drag, like a plain launch).
+    aimGauge_.show(view(), from, to, state.hasBluePower ? 1.0 : dragFactor(finger.y - z.y));
     // M5
     flightSettings_ = true;
     // M6
@@ -150,6 +154,8 @@ void PlayScene::launch(eng::TouchEvent& e) {
     // L4
     if (eng::Line* line = myLine_.get()) line->removeSelf();
     myLine_.reset();
+    aimGauge_.hide();
+    ++launches_;
     // L5
     addLaunchBody();
     // L6
@@ -160,25 +166,32 @@ void PlayScene::launch(eng::TouchEvent& e) {
     const double dx = finger.x - z.x, dy = finger.y - z.y;
     if (state.hasBluePower) {
         applyImpulse(kBlueFactor * dx, kBlueFactor * dy);
-    } else if (rules_.longLaunchFactors && std::abs(dy) > kLongDrag) {
-        const double k = std::abs(dy) > kVeryLongDrag ? kVeryLongFactor : kLongFactor;
-        applyForce(k * dx, k * dy);
     } else {
-        applyForce(dx, dy);
+        const double k = dragFactor(dy);
+        applyForce(k * dx, k * dy);
     }
     detachTouch();
+    launches.push_back({z.parent() ? z.parent()->localToContent(z.x, z.y) : eng::Vec2{z.x, z.y}, {e.x, e.y},
+                        std::move(orbsTapped_)});
+    orbsTapped_.clear();
     // L8
     state.hasLaunchPoint = true;
     state.launchX = z.x;
     state.launchY = z.y;
     // L9
     if (trail) trail->start();
+    flightPath_.start(view());
     // L10
     if (!jumpObject.empty()) {
         if (eng::level::Node* marker = jumpObject.back().get()) marker->removeSelf();
         jumpObject.pop_back();
     }
     if (rules_.printJumpCount) eng::print(" #jumpObject = " + std::to_string(jumpObject.size()));
+}
+
+double PlayScene::dragFactor(double dy) const {
+    if (!rules_.longLaunchFactors || std::abs(dy) <= kLongDrag) return 1;
+    return std::abs(dy) > kVeryLongDrag ? kVeryLongFactor : kLongFactor;
 }
 
 void PlayScene::addLaunchBody() {
@@ -208,6 +221,7 @@ void PlayScene::reset(const NodeRef& perch, double x) {
     if (trail) trail->stop();
     // P2
     if (!perch || perch == state.lastPerch) return;
+    flightPath_.stop();
     // P3
     state.hasBluePower = state.hasRedPower = state.hasYellowPower = false;
     // P4, 10 ms later. On a room's portal base Zub stands where the exit was.
@@ -263,10 +277,10 @@ void PlayScene::smokeShow() {
         eng.tweens.to(c, out);
         puffs.push_back(c);
     }
-    // S3, S5
-    after(kSmokeMs, [this, smoke, puffs] {
+    // S3, S5. A launch since the puff began took the ring with it: it stays hidden.
+    after(kSmokeMs, [this, smoke, puffs, launches = launches_] {
         if (eng::Image* s = smoke.get()) s->removeSelf();
-        if (eng::level::Node* ring = zubFields.MFblueRing.get()) {
+        if (eng::level::Node* ring = zubFields.MFblueRing.get(); ring && launches == launches_) {
             ring->isVisible = true;
             eng::TweenDef back;
             back.to.alpha = 1;
@@ -321,7 +335,9 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     }
     zub->setSequence(anim);
     zub->restart();
-    // O2: the entry is the orb's own, whatever was picked before; the boss room sets none.
+    orbsTapped_.push_back(o->parent() ? o->parent()->localToContent(o->x, o->y) : eng::Vec2{o->x, o->y});
+    // The picked orb clears its own entry (whatever was picked before); the boss room keeps
+    // the list it carried from level 24 unchanged.
     o->touchListener = nullptr;
     std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
     o->removeSelf();
@@ -334,10 +350,12 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
 void PlayScene::startRotation() {
     // F1
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
+    goalGlow_.follow(eng::engine().clock.nowMs());
     // F2
     eng::level::Node* z = zub.get();
     if (!z) return;
     if (trail) trail->follow(z->x, z->y);
+    if (flightPath_.isRecording()) flightPath_.follow(levelToGroup(z->x, z->y, view()));
     eng::level::Node* ring = zubFields.MFblueRing.get();
     if (ring) ring->rotation += 4;
     if (state.isLaunched) return;

@@ -115,7 +115,7 @@ void PlayScene::createRoom(const eng::SceneParams& params) {
 
 void PlayScene::ensureRecord() { ensureLevelRecord(chapter, levelId); }
 
-void PlayScene::startClock(int seconds) { clock.start(seconds, owner()); }
+void PlayScene::startClock(int seconds) { clock.start(seconds, owner(), viewRef()); }
 
 void PlayScene::driftClouds() {
     eng::Random& rnd = eng::engine().random;
@@ -181,6 +181,7 @@ void PlayScene::setUpZub(const std::string& hintTag) {
     trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
     follower_ = eachframe().add([this] { startRotation(); });
     if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
+    goalGlow_.light(*levelRoot);
 }
 
 void PlayScene::hideAlert() {

@@ -27,7 +27,10 @@
 #include "libs/eachframe.h"
 #include "particles/emitter.h"
 #include "physics/world.h"
+#include "play/aim_gauge.h"
 #include "play/countdown.h"
+#include "play/flight_path.h"
+#include "play/goal_glow.h"
 #include "play/level_state.h"
 #include "play/room_params.h"
 #include "play/room_rules.h"
@@ -53,6 +56,13 @@ struct Push {
     Kind kind = Kind::Force;
     double x = 0, y = 0;
     bool operator==(const Push&) const = default;
+};
+
+/// A launch as the player made it: the drag from Zub to the release point, in content
+/// coordinates (kept for tools: the hints are recorded from it).
+struct LaunchRecord {
+    eng::Vec2 from, to;
+    std::vector<eng::Vec2> orbs;  ///< the power orbs tapped since the launch before, where they were
 };
 
 class PlayScene : public GameScene {
@@ -92,11 +102,21 @@ public:
     LevelState state;
     /// Every force and impulse asked of the physics layer, in order.
     std::vector<Push> pushes;
+    /// Every launch of this entry, in order.
+    std::vector<LaunchRecord> launches;
 
     /// The rooms' carried time (the room parameters' `timeLeft`).
     double timeLeft = 0;
 
     double secondsLeft() const { return clock.secondsLeft; }
+
+    /// The share of the drag that a plain launch gives as force: 1, or the long-drag
+    /// factor when the vertical drag `dy` passes the thresholds (in scenes that use them).
+    double dragFactor(double dy) const;
+    /// The strength cue while aiming and the dots of the last flight (feedback only).
+    const AimGauge& aimGauge() const { return aimGauge_; }
+    const FlightPath& flightPath() const { return flightPath_; }
+    const GoalGlow& goalGlow() const { return goalGlow_; }
 
     // ---- Zub's operations ----
     /// Zub's touch handler: T1-T4 for every event, then aim, move or launch by phase.
@@ -154,7 +174,7 @@ protected:
     /// Zub and what goes with it, in this order: Zub, its handlers, its ring, an empty orb
     /// list and its alert; the drag hint (the first node tagged `hintTag`); the alert
     /// hidden; the trail, not emitting; the follower; the drag hint shown until the player
-    /// has once touched Zub while it showed.
+    /// has once touched Zub while it showed; the halos under the goals.
     void setUpZub(const std::string& hintTag);
     /// The level's walls fitted to the platform's safe area.
     void fitWalls();
@@ -234,6 +254,11 @@ private:
     std::shared_ptr<FrameListener> follower_;
     eng::ListenerId preCollisionId_ = 0;
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
+    AimGauge aimGauge_;
+    FlightPath flightPath_;
+    GoalGlow goalGlow_;
+    std::uint64_t launches_ = 0;  ///< launches so far (a puff started before one leaves the ring hidden)
+    std::vector<eng::Vec2> orbsTapped_;  ///< since the last launch, for its LaunchRecord
     std::array<std::int64_t, 4> arrowBoostFrame_{-1, -1, -1, -1};  ///< the frame of each arrow's last boost
 };
 

@@ -108,6 +108,25 @@ TEST(ChapterAutoplay, AfterTheForestTheBonusLevelOpensFromTheChapterSelect) {
     EXPECT_TRUE(p.levels.back().won) << p.levels.back().note;
 }
 
+TEST(ChapterAutoplay, TheForestsLastPopupLeadsIntoTheNextChapter) {
+    // A stand-in Castle: the forest's levels and solutions under the Castle's codes.
+    std::map<std::string, std::string> castle;
+    for (int n = 1; n <= 24; ++n) {
+        const std::string m = "M" + std::to_string(n), c = "C" + std::to_string(n);
+        castle["levels/" + c + ".json"] = "levels/" + m + ".json";
+        castle["solutions/C/" + c + ".txt"] = "solutions/M/" + m + ".txt";
+    }
+    castle["levels/C24-2.json"] = "levels/M24-2.json";
+    castle["solutions/C/C24-2.txt"] = "solutions/M/M24-2.txt";
+    const Played p = autoplay(forestOnlyAssets("zub-autoplay-castle", castle), {"M", "C"},
+                              [] { EXPECT_TRUE(zub::databox().has("S1")) << "the Castle's boss room opens the Swamp"; });
+    EXPECT_EQ(p.status, 0);
+    ASSERT_EQ(p.levels.size(), 48u);
+    for (const auto& level : p.levels) EXPECT_TRUE(level.won) << level.code << ": " << level.note;
+    EXPECT_EQ(p.levels[24].code, "C1");
+    EXPECT_EQ(p.levels.back().code, "C24");
+}
+
 TEST(ChapterAutoplay, AChapterWithoutItsDocumentsEndsAtOnceAndSaysWhy) {
     const Played p = autoplay(forestOnlyAssets("zub-autoplay-missing", {}), {"C"});
     EXPECT_EQ(p.status, 1);

@@ -1,7 +1,8 @@
 // The two proofs of every stored solution besides still winning (tools/zub-solve/proofs.h):
-// its award is still earned at a player's pace (launch k made k x 1500 ms later, or with
-// the solution's own "# pace:" waits of 1.5 to 3 s on a level with moving hazards), and
-// every place it rests is safe for two full periods of the slowest moving hazard.
+// it still wins at a player's pace (launch k made k x 1500 ms later, or with the
+// solution's own "# pace:" waits of 1.5 to 3 s on a level with moving hazards), an award
+// solution with its award, and every place it rests is safe for two full periods of the
+// slowest moving hazard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,11 +28,7 @@ const std::set<std::pair<std::string, Proof>> kAwaitingRedesign = {};
 
 std::filesystem::path assetsDir() { return testing_support::sourceDir() / "assets"; }
 
-std::vector<solve::StoredSolution> solutions(bool awardOnly) {
-    std::vector<solve::StoredSolution> out = solve::storedSolutions(assetsDir() / "solutions");
-    if (awardOnly) std::erase_if(out, [](const solve::StoredSolution& s) { return !s.award; });
-    return out;
-}
+std::vector<solve::StoredSolution> solutions() { return solve::storedSolutions(assetsDir() / "solutions"); }
 
 std::string testName(const ::testing::TestParamInfo<solve::StoredSolution>& info) {
     std::string n = info.param.name;
@@ -51,13 +48,13 @@ void expectProven(const solve::StoredSolution& s, Proof proof, bool ok, const st
 
 class PlayersPace : public ::testing::TestWithParam<solve::StoredSolution> {};
 
-TEST_P(PlayersPace, StillEarnsTheAward) {
+TEST_P(PlayersPace, StillWinsAndEarnsItsAward) {
     const solve::StoredSolution& s = GetParam();
-    const solve::PaceProof p = solve::provePace(solve::replaySetupFor(assetsDir(), s), s.script, true, s.pace);
+    const solve::PaceProof p = solve::provePace(solve::replaySetupFor(assetsDir(), s), s.script, s.award, s.pace);
     expectProven(s, Proof::Pace, p.ok, p.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(AwardSolutions, PlayersPace, ::testing::ValuesIn(solutions(true)), testName);
+INSTANTIATE_TEST_SUITE_P(StoredSolutions, PlayersPace, ::testing::ValuesIn(solutions()), testName);
 
 class SafeRests : public ::testing::TestWithParam<solve::StoredSolution> {};
 
@@ -67,7 +64,7 @@ TEST_P(SafeRests, OutlastTheMovingHazards) {
     expectProven(s, Proof::Rests, p.ok, p.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredSolutions, SafeRests, ::testing::ValuesIn(solutions(false)), testName);
+INSTANTIATE_TEST_SUITE_P(StoredSolutions, SafeRests, ::testing::ValuesIn(solutions()), testName);
 
 // The paced script moves each launch by the waits so far and the ending by all of them;
 // the first launches of a script are cut before the next one's first touch.

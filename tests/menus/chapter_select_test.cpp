@@ -39,8 +39,28 @@ TEST_F(ChapterSelectTest, DrawsItsElementsBottomToTop) {
                   "button images/ChapterSelectCastleButton.png (460, 310) 195 x 220",
                   "button images/ChapterSelectComingSoonButton.png (460, 580) 195 x 222",
                   "button images/ChapterSelectBackButton.png (320, 850) 171 x 90",
+                  // then each chapter's count of awards under its button
+                  "image images/LevelSelectStar.png (128, 445) 30 x 30",
+                  "text 0 / 24 (148, 445) bold 24",
+                  "image images/LevelSelectStar.png (128, 715) 30 x 30",
+                  "text 0 / 24 (148, 715) bold 24",
+                  "image images/LevelSelectStar.png (418, 445) 30 x 30",
+                  "text 0 / 24 (438, 445) bold 24",
               }));
     EXPECT_EQ(chapters().buttons()[kComingSoon]->def().overFile, "images/ChapterSelectComingSoonButtonOver.png");
+}
+
+TEST_F(ChapterSelectTest, EachChapterShowsItsCountOfAwards) {
+    // Award times: "M" level 1 is 37, level 2 is 34; "C" level 1 is 30; "S" level 24 is 26.
+    const std::pair<const char*, double> records[] = {{"M1", 37}, {"M2", 33}, {"M3", 40}, {"C1", 30},
+                                                      {"S24", 26}, {"S23", 0}, {"F1", 40}};
+    for (const auto& [key, value] : records) zub::databox().set(key, value);
+    enter("menu");
+    const auto& counts = chapters().awardCounts();
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[0]->text(), "2 / 24") << "Mystic Forest: M1 at its award time, M3 above, M2 below";
+    EXPECT_EQ(counts[1]->text(), "1 / 24") << "Swamp";
+    EXPECT_EQ(counts[2]->text(), "1 / 24") << "Castle";
 }
 
 TEST_F(ChapterSelectTest, ChapterButtonsStoreTheirCodeAndOpenTheLevelSelect) {

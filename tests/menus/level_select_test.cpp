@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/engine.h"
@@ -94,8 +95,11 @@ TEST_F(LevelSelectTest, ScreenAndGridLayout) {
     EXPECT_EQ(grid.bottomPadding, 140);
     EXPECT_GE(grid.scrollHeight, 1136);
 
-    // Per level, bottom to top: the button, the empty star, and the star when earned.
-    const std::vector<std::string> content = layout(levels().grid()->content());
+    // Per level, bottom to top: the button, the empty star, and the star when earned; the
+    // progress layer comes last, above them all.
+    std::vector<std::string> content = layout(levels().grid()->content());
+    ASSERT_EQ(levels().grid()->content().children().back()->name, "progress");
+    content.pop_back();
     EXPECT_EQ(content[0], "button images/LevelSelectUnlockedLevel.png (140, 60) 86 x 87");
     EXPECT_EQ(content[1], "image images/LevelSelectNoStar.png (140, 130) 32 x 32");
     EXPECT_EQ(content[2].rfind("button images/LevelSelectLockedLevel.png (320, 60) ", 0), 0u) << content[2];
@@ -115,6 +119,40 @@ TEST_F(LevelSelectTest, ScreenAndGridLayout) {
     const eng::Button& locked = *levels().cells()[1].button;
     EXPECT_FALSE(locked.isEnabled());
     EXPECT_TRUE(locked.def().label.empty());
+}
+
+TEST_F(LevelSelectTest, FinishedLevelsShowATickAndTheirBestTime) {
+    struct Case {
+        const char* key;
+        std::optional<double> record;
+        bool finished;
+        const char* best;
+    };
+    const Case cases[] = {
+        {"M1", 0, false, ""},        // open, never finished
+        {"M2", 12, true, "BEST 12"},  // finished without the award
+        {"M3", 40, true, "BEST 40"},  // with the award
+        {"M4", std::nullopt, false, ""},
+    };
+    zub::databox().set("currentScene", "M");
+    for (const Case& c : cases)
+        if (c.record) zub::databox().set(c.key, *c.record);
+    enter("levelselect");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.key);
+        const zub::LevelSelect::Cell& cell = levels().cells()[i];
+        EXPECT_EQ(static_cast<bool>(cell.finishedMark), c.finished);
+        EXPECT_EQ(static_cast<bool>(cell.bestTime), c.finished);
+        if (!c.finished) continue;
+        EXPECT_EQ(cell.bestTime->text(), c.best);
+        const eng::Vec2 at = zub::LevelSelect::cellPosition(static_cast<int>(i) + 1);
+        // The tick on the button's upper right; the time under the star, both inside the cell.
+        EXPECT_GT(cell.finishedMark->x, at.x);
+        EXPECT_LT(cell.finishedMark->y, at.y);
+        EXPECT_GT(cell.bestTime->y, cell.emptyStar->y + 16);
+        EXPECT_LT(cell.bestTime->y + cell.bestTime->height() / 2, at.y + 180 - 87.0 / 2) << "clear of the next row";
+    }
 }
 
 TEST_F(LevelSelectTest, AnOpenLevelEntersTheGameSilentlyAndALockedOneDoesNothing) {

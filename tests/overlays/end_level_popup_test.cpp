@@ -137,10 +137,12 @@ TEST_F(PopupTest, FailureBannerSitsOnTheLowerEdgeOnceArrived) {
     EXPECT_NEAR(b.yMax, 960, 1e-9);
     EXPECT_NEAR(b.width(), 640, 1e-9);
     EXPECT_NEAR(b.height(), 143, 1e-9);
-    // The row stands clear above the banner so the banner is seen whole.
+    // The banner carries the row: every shown button stands on it and is drawn above it.
     for (const auto& btn : popup->buttons())
         if (btn->isVisible) {
-            EXPECT_LE(btn->contentBounds().yMax, b.yMin);
+            EXPECT_GE(btn->contentBounds().yMin, b.yMin);
+            EXPECT_LE(btn->contentBounds().yMax, b.yMax);
+            EXPECT_GT(popup->indexOf(btn.get()), popup->indexOf(popup->banner.get()));
         }
 }
 

@@ -70,4 +70,42 @@ TEST_P(ClickTest, ReleasingAButtonPlaysClick) {
 INSTANTIATE_TEST_SUITE_P(Buttons, ClickTest, ::testing::ValuesIn(kClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On a tall phone the panels' grounds stand on the lower edge of the screen, not of the
+// content, whether the screen was that size when the panel was made or became it later.
+TEST_F(OverlayTest, PanelGroundsStandOnTheLowerEdgeOfTheScreen) {
+    struct Case {
+        const char* name;
+        std::function<eng::Ref<eng::DisplayObject>(eng::Group* view)> ground;
+    };
+    const Case cases[] = {
+        {"popup background", [](eng::Group* v) { return eng::Ref<eng::DisplayObject>(shownPopup(v)->background); }},
+        {"failure banner",
+         [](eng::Group* v) {
+             auto popup = zub::newEndLevelPopup({.g = v, .levelId = 5});
+             popup->show({false, {}, 0, {}});
+             return eng::Ref<eng::DisplayObject>(popup->banner);
+         }},
+        {"pause background", [](eng::Group* v) { return eng::Ref<eng::DisplayObject>(shownSidebar(v)->background); }},
+    };
+    struct Screen {
+        int w, h;
+        bool resizedAfter;
+    };
+    for (const Case& c : cases) {
+        for (const Screen sc : {Screen{640, 960, false}, Screen{1080, 2340, false}, Screen{1080, 2340, true}}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << sc.w << " x " << sc.h
+                                            << (sc.resizedAfter ? ", resized while shown" : ""));
+            e().resizeWindow(640, 960);
+            if (!sc.resizedAfter) e().resizeWindow(sc.w, sc.h);
+            const eng::Ref<eng::DisplayObject> ground = c.ground(view());
+            ms(300);
+            if (sc.resizedAfter) e().resizeWindow(sc.w, sc.h);
+            ASSERT_TRUE(ground);
+            const eng::Bounds b = ground->contentBounds();
+            EXPECT_NEAR(e().screen.contentToPixel(0, b.yMax).y, sc.h, 1e-6) << "on the screen's lower edge";
+            EXPECT_NEAR(b.width(), 640, 1e-9);
+        }
+    }
+}
+
 }  // namespace

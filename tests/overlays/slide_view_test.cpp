@@ -7,6 +7,9 @@
 #include <fstream>
 #include <ostream>
 
+#include "classes/end_level_popup.h"
+#include "classes/sidebar.h"
+#include "libs/databox.h"
 #include "mydata.h"
 #include "overlays/overlay_fixture.h"
 
@@ -56,7 +59,10 @@ TEST_F(SlideViewTest, TheDeckHoldsTheEightHelpImagesAboveTheScenes) {
     for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(deck->slide(i)->path(), std::string("images/") + files[i - 1] + ".png");
         EXPECT_DOUBLE_EQ(deck->slide(i)->y, 480);
-        EXPECT_DOUBLE_EQ(deck->slide(i)->width(), 512) << "smaller than the view: natural size";
+        // The deck's own pages are whole screens; the cards it shares with the help panels
+        // are smaller than the view and show at their natural size.
+        EXPECT_DOUBLE_EQ(deck->slide(i)->width(), i <= 3 ? 640 : 512);
+        EXPECT_DOUBLE_EQ(deck->slide(i)->height(), i <= 3 ? 960 : 512);
     }
     expectRestingOn(1);
     EXPECT_TRUE(deck->closeButton()->isRound);
@@ -68,6 +74,37 @@ TEST_F(SlideViewTest, TheDeckHoldsTheEightHelpImagesAboveTheScenes) {
     EXPECT_NEAR(b.xMax, 640, 1e-9);
     EXPECT_NEAR(b.yMax, 960, 1e-9);
     EXPECT_DOUBLE_EQ(deck->backdrop()->alpha, 0.1);
+}
+
+TEST_F(SlideViewTest, TheCloseButtonCoversNoButtonOfThePanelsBeneath) {
+    const eng::Bounds close = deck->closeButton()->contentBounds();
+    EXPECT_GT(close.xMin, 320) << "at the right";
+    EXPECT_LT(close.yMax, 480) << "in the upper half";
+    auto overlaps = [](const eng::Bounds& a, const eng::Bounds& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    auto expectClear = [&](const std::vector<eng::Ref<eng::Button>>& buttons) {
+        for (const auto& b : buttons)
+            if (b && b->isVisible) {
+                EXPECT_FALSE(overlaps(close, b->contentBounds())) << b->id();
+            }
+    };
+    zub::databox().set("currentScene", "M");
+    {
+        SCOPED_TRACE("pause panel");
+        auto bar = zub::newSidebar({.g = view(), .levelId = 2});
+        bar->show();
+        ms(300);
+        expectClear(bar->buttons());
+    }
+    const zub::Outcome outcomes[] = {{true, 5, 38, 38}, {false, 5, 20, 30}, {false, {}, 100, {}}, {false, {}, 0, {}}};
+    for (const zub::Outcome& o : outcomes) {
+        SCOPED_TRACE(testing::Message() << "popup with " << o.timeLeft << " seconds left");
+        auto popup = zub::newEndLevelPopup({.g = view(), .levelId = 5});
+        popup->show(o);
+        ms(300);
+        expectClear(popup->buttons());
+    }
 }
 
 TEST_F(SlideViewTest, PageIndicatorIsWhiteOverABlackCopyUpAndLeft) {

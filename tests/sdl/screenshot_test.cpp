@@ -46,7 +46,8 @@ TEST_F(ScreenshotTest, SmallSceneAtChosenPixels) {
         // A yellow triangle pointing up, centred at (480, 700), 200 wide and 200 high.
         eng::newPolygon(nullptr, 480, 700, {{0, 100}, {100, -100}, {200, 100}})->fill =
             eng::Paint::solid(1, 1, 0);
-        eng::newText(nullptr, "\xE2\x96\x88\xE2\x96\x88", 320, 880, {"bold", 60}, {1, 1, 1, 1});
+        // Two full blocks, in a face that has them (the system face, Roboto, has none).
+        eng::newText(nullptr, "\xE2\x96\x88\xE2\x96\x88", 320, 880, {"DejaVu Sans", 60}, {1, 1, 1, 1});
     });
     struct Case {
         int x, y;

@@ -115,3 +115,21 @@ def swamp(s):
           rect(0, 1196, W, 8, fill="#182a20", opacity=0.5))
 
 
+
+
+@image("Backgrounds/Sky.png", W, H, folder="backgrounds")
+def sky_rooms(s):
+    # The sky rooms' own backdrop: above the forest, in the open sky at dusk. A deep blue
+    # top with a few stars, a warm glow low down, banks of soft cloud below and drifting
+    # wisps between, all pale and low in contrast so the room's perches and orbs read on it.
+    s.add(S.sky(s, ("#1d2a6a", "#3a5aa8", "#6f9ad6", "#b8c8e8", "#f3d6c0")),
+          S.stars(s, 40, seed=31, y1=420, opacity=0.7),
+          circle(320, 1120, 520, fill=s.radial([(0, "#fff2c8", 0.55), (0.5, "#ffd9b0", 0.2), (1, "#ffd9b0", 0)])),
+          S.rays(s, 320, 1180, 900, 70, 7, colour="#fff6dc", opacity=0.06, angle=-90),
+          group([S.cloud(s, x, y, w, h, colour="#ffffff", shade="#d6def2", opacity=o, outline=False)
+                 for x, y, w, h, o in ((110, 360, 170, 44, 0.35), (520, 300, 150, 38, 0.3), (300, 560, 210, 50, 0.3),
+                                       (560, 760, 180, 46, 0.35), (90, 880, 200, 52, 0.35))]),
+          group([S.cloud(s, x, y, w, h, colour="#fff8f0", shade="#e8d8e6", opacity=0.9, outline=False)
+                 for x, y, w, h in ((60, 1190, 300, 110), (330, 1230, 360, 120), (600, 1180, 300, 110),
+                                    (180, 1300, 380, 130), (480, 1320, 380, 130))]),
+          rect(0, 1330, W, 56, fill=s.linear([("0", "#fff8f0", 0.0), ("1", "#fff8f0", 1.0)])))

@@ -1,5 +1,8 @@
 """The eleven failure banners "images/GG1.png" ... "images/GG11.png", 640 x 143:
-Zub in a different comic mishap on each, on a strip of one chapter's scenery.
+the ground the failure layout's button row stands on, drawn like the popup's panel
+(night blue with gold trim, so it fits every chapter), with Zub in a different comic
+mishap in a round window at its left end and the mishap's word beside it. The middle,
+where the row stands, and the right end, where the hint button appears, are kept plain.
 """
 
 import math
@@ -14,42 +17,39 @@ from svgkit import OUTLINE, circle, ellipse, group, path, polygon, rect, rounded
 W, H = 640, 143
 GROUND = 118
 
-THEMES = {
-    "forest": (("#2a4f73", "#4f8f95", "#9fcfb0"), "#3f8a5a", "#6fbf6a"),
-    "castle": (("#2a2d45", "#4a4c6a", "#77727e"), P.STONE_DARK, P.STONE),
-    "swamp": (("#2d2444", "#5a4a7a", "#7a8a5a"), P.SWAMP["water_dark"], P.SWAMP["water"]),
-    "night": (("#141a4a", "#2c3a7a", "#6a5fb0"), "#1c6a4a", "#3f9a5a"),
-}
+def shout(word, size=26, rotate=-8, colour="#fff27a"):
+    """The mishap's word; the banner puts it beside the window."""
+    return group([text(0, 0, word, min(size, 22), fill=colour)], transform=f"rotate({rotate})")
 
 
-def strip(s, theme, seed):
-    """The banner's frame and scenery: sky, a few background shapes and the ground."""
-    sky, ground, ground_light = THEMES[theme]
-    clip = s.clip(path(f"M0,{H} L0,26 Q0,4 24,4 L{W - 24},4 Q{W},4 {W},26 L{W},{H} Z"))
-    scene = [S.sky(s, sky, 0, 0, W, H)]
-    if theme == "forest":
-        scene += [group([S.round_tree(s, x, GROUND + 4, 120, 80, "#3d7a7a", seed=seed + i) for i, x in
-                         enumerate((40, 170, 480, 610))], opacity=0.7),
-                  S.fireflies(s, 6, seed=seed, x0=20, y0=20, x1=620, y1=100)]
-    elif theme == "castle":
-        scene += [S.stone_wall(s, 0, 0, W, GROUND, seed=seed, row_h=30, opacity=0.85),
-                  S.torch(s, 60, 60, scale=0.6), S.torch(s, 580, 60, scale=0.6)]
-    elif theme == "swamp":
-        scene += [S.moon(s, 560, 40, 22),
-                  S.dead_tree(60, GROUND, 130, "#2a3028", lean=0.05, seed=seed),
-                  S.reeds(520, 640, GROUND + 2, "#2c3f2e", seed=seed, height=40)]
-    else:
-        scene += [S.stars(s, 30, seed=seed, y1=90), S.moon(s, 80, 40, 20)]
-    scene.append(S.hills(s, GROUND, 4, 1.5, ground, phase=seed, light=ground_light, bottom=H))
-    return [group(scene, clip_path=clip),
-            path(f"M1.5,{H} L1.5,26 Q1.5,5.5 24,5.5 L{W - 24},5.5 Q{W - 1.5},5.5 {W - 1.5},26 L{W - 1.5},{H}",
-                 fill="none", stroke=OUTLINE, stroke_width=3),
-            path(f"M8,{H} L8,28 Q8,12 26,12 L{W - 26},12 Q{W - 8},12 {W - 8},28 L{W - 8},{H}", fill="none",
-                 stroke=P.PANEL_TRIM, stroke_width=2, opacity=0.55)]
+# The round window at the left end: the mishap, drawn around (320, 70) on a 640 x 143
+# strip, is shrunk into it.
+WINDOW_X, WINDOW_Y, WINDOW_R = 66, 71.5, 56
+WINDOW_K = 0.5
 
 
-def shout(x, y, word, size=26, rotate=-8, colour="#fff27a"):
-    return group([text(0, 0, word, size, fill=colour)], transform=f"translate({x} {y}) rotate({rotate})")
+def ground(s):
+    """The banner's panel: the popup's night blue with gold trim, rounded at the top."""
+    return [U.night_panel(s, 3, 3, W - 6, H + 40, r=30),
+            group([U.sparkle(x, y, r, opacity=0.4) for x, y, r in
+                   ((150, 22, 5), (520, 30, 6), (600, 110, 7), (560, 58, 4), (210, 122, 4))])]
+
+
+def backdrop(s, seed):
+    """The window's own little night, the same in every chapter: sky, stars and a soft hill."""
+    return [S.sky(s, ("#1c2560", "#34478c", "#6f7fc4"), 0, 0, W, H), S.stars(s, 24, seed=seed, y1=80),
+            S.hills(s, GROUND, 3, 1.2, "#2a3570", phase=seed, light="#46569a", bottom=H)]
+
+
+def window(s, seed, figures):
+    """The mishap in a round window with a gold rim."""
+    clip = s.clip(circle(WINDOW_X, WINDOW_Y, WINDOW_R))
+    inner = group(backdrop(s, seed) + figures,
+                  transform=f"translate({WINDOW_X} {WINDOW_Y}) scale({WINDOW_K}) translate(-320 -72)")
+    return [circle(WINDOW_X, WINDOW_Y + 3, WINDOW_R + 5, fill=OUTLINE, opacity=0.35),
+            group([inner], clip_path=clip),
+            circle(WINDOW_X, WINDOW_Y, WINDOW_R, fill="none", stroke=OUTLINE, stroke_width=7),
+            circle(WINDOW_X, WINDOW_Y, WINDOW_R, fill="none", stroke=P.PANEL_TRIM, stroke_width=3.5)]
 
 
 def zub_at(s, x, y, k=0.8, rotate=0, **face):
@@ -69,7 +69,7 @@ def _singed(s):
             *shards, shadow(320), zub_at(s, 320, 78, eyes="blink", mouth="flat", soot=True, tufts=False),
             group([C.puff(s, 290, 22, 14, seed=1), C.puff(s, 352, 16, 11, seed=2), C.puff(s, 326, 6, 8, seed=3)],
                   opacity=0.8),
-            shout(480, 70, "Poof!")]
+            shout("Poof!")]
 
 
 def _dizzy(s):
@@ -78,7 +78,7 @@ def _dizzy(s):
     return [shadow(320), ellipse(320, 26, 56, 12, fill="none", stroke="#fff27a", stroke_width=2,
                                  stroke_dasharray="4 6", opacity=0.7),
             zub_at(s, 320, 80, rotate=-10, eyes="spiral", mouth="wavy"),
-            *orbit, shout(470, 64, "Whoa...", 24, colour="#ffffff")]
+            *orbit, shout("Whoa...", 24, colour="#ffffff")]
 
 
 def _squashed(s):
@@ -90,7 +90,7 @@ def _squashed(s):
             group([path(f"M{x},{y} l{dx},{dy}", stroke="#ffffff", stroke_width=3, stroke_linecap="round")
                    for x, y, dx, dy in ((248, 96, -16, -4), (250, 108, -18, 4), (392, 96, 16, -4),
                                         (390, 108, 18, 4))]),
-            shout(470, 62, "Squish!")]
+            shout("Squish!")]
 
 
 def _tangled(s):
@@ -103,7 +103,7 @@ def _tangled(s):
             group([ellipse(x, y, 9, 5, fill="#6fcf5a", stroke=OUTLINE, stroke_width=2,
                            transform=f"rotate({r} {x} {y})") for x, y, r in
                    ((262, 50, 30), (356, 80, -20), (300, 92, 60), (392, 92, 10), (276, 108, -40))]),
-            shout(470, 66, "Stuck!")]
+            shout("Stuck!")]
 
 
 def _chased(s):
@@ -111,7 +111,7 @@ def _chased(s):
                    for x, y in ((330, 60), (340, 80), (326, 100))])
     return [shadow(260), lines, zub_at(s, 260, 78, rotate=-12, eyes="surprise", look=(1, 0), mouth="open"),
             ellipse(212, 52, 4, 7, fill="#aee8ff", stroke=OUTLINE, stroke_width=1.5),
-            C.place(C.bat(s, flap=1), 420, 54, 0.9), shout(540, 64, "Eek!")]
+            C.place(C.bat(s, flap=1), 420, 54, 0.9), shout("Eek!")]
 
 
 def _slimed(s):
@@ -124,7 +124,7 @@ def _slimed(s):
             C.place(C.monster(s, 2), 470, 78, 0.55),
             group([circle(390 + i * 16, 60 - i * 3, 5 - i, fill=goo, stroke=OUTLINE, stroke_width=1.5)
                    for i in range(3)]),
-            shout(190, 64, "Splat!", 24)]
+            shout("Splat!", 24)]
 
 
 def _carried(s):
@@ -132,7 +132,7 @@ def _carried(s):
             zub_at(s, 320, 96, k=0.55, rotate=14, eyes="surprise", look=(0, -1), mouth="o"),
             path("M300,62 Q296,74 302,80 M360,62 Q364,74 338,82", fill="none", stroke=OUTLINE, stroke_width=4,
                  stroke_linecap="round"),
-            shout(470, 64, "Bye-bye!", 22, colour="#ffffff")]
+            shout("Bye-bye!", 22, colour="#ffffff")]
 
 
 def _bonked(s):
@@ -144,7 +144,7 @@ def _bonked(s):
             group(acorn, transform="translate(362 22) rotate(30)"),
             U.sparkle(290, 26, 8, fill="#fff27a"), U.sparkle(262, 44, 6, fill="#fff27a"),
             path("M120,0 Q200,18 250,8", fill="none", stroke="#6b3d22", stroke_width=10, stroke_linecap="round"),
-            shout(480, 64, "Bonk!")]
+            shout("Bonk!")]
 
 
 def _out_of_time(s):
@@ -159,7 +159,7 @@ def _out_of_time(s):
             path("M362,44 l-8,-6 M438,44 l8,-6 M366,34 l-4,-10 M434,34 l4,-10", stroke="#fff27a", stroke_width=3,
                  stroke_linecap="round"),
             text(210, 48, "z", 22, fill="#ffffff"), text(196, 30, "Z", 28, fill="#ffffff"),
-            shout(520, 60, "Time's up!", 22)]
+            shout("Time's up!", 22)]
 
 
 def _spiked(s):
@@ -171,7 +171,7 @@ def _spiked(s):
                    rect(-4, -14, 8, 28, 3, fill="#ffe6c8", stroke=OUTLINE, stroke_width=2)],
                   transform="translate(350 76) rotate(20)"),
             path("M290,92 l-6,8 M350,96 l6,8", stroke="#ffffff", stroke_width=3, stroke_linecap="round"),
-            shout(480, 60, "Ouch!")]
+            shout("Ouch!")]
 
 
 def _splash(s):
@@ -184,16 +184,15 @@ def _splash(s):
                    ((262, -30, 80), (270, -14, 66), (378, 30, 80), (370, 14, 66))]),
             group([circle(x, y, r, fill="none", stroke="#dff", stroke_width=2, opacity=0.8) for x, y, r in
                    ((390, 60, 5), (402, 44, 3.5), (244, 52, 4))]),
-            S.lily_pad(320, 48, 24), shout(480, 64, "Splash!")]
+            S.lily_pad(320, 48, 24), shout("Splash!")]
 
 
-MISHAPS = (
-    ("castle", _singed), ("forest", _dizzy), ("castle", _squashed), ("forest", _tangled), ("night", _chased),
-    ("swamp", _slimed), ("forest", _carried), ("forest", _bonked), ("night", _out_of_time), ("castle", _spiked),
-    ("swamp", _splash),
-)
+MISHAPS = (_singed, _dizzy, _squashed, _tangled, _chased, _slimed, _carried, _bonked, _out_of_time, _spiked,
+           _splash)
 
-for _n, (_theme, _scene) in enumerate(MISHAPS, start=1):
-    def _draw(s, theme=_theme, scene=_scene, n=_n):
-        s.add(strip(s, theme, seed=n), *scene(s))
+for _n, _scene in enumerate(MISHAPS, start=1):
+    def _draw(s, scene=_scene, n=_n):
+        *figures, word = scene(s)
+        s.add(*ground(s), *window(s, n, figures),
+              group([word], transform=f"translate({WINDOW_X + 26} {WINDOW_Y + WINDOW_R - 6})"))
     image(f"images/GG{_n}.png", W, H)(_draw)

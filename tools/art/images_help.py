@@ -1,8 +1,15 @@
-"""The eight help screens, 512 x 512 each: a night card with a title, a
-picture that shows the idea, and a few words.
+"""The eight help screens: a night card with a title, a picture that shows
+the idea, and a few words.
 
-"images/HelpScreen.png", the first page, also carries the keyboard and
-gamepad controls in a legend under its words.
+The five that the help panels also show ("HelpScreen2-1", "HelpScreen4-1" and
+the three orb lessons) are square cards, 512 x 512, on an opaque square ground,
+so they look the same in the panel and in the help deck. The three that only
+the deck shows ("HelpScreen", "HelpJumpScreen", "HelpScreen2") are whole
+640 x 960 screens with an opaque ground, so nothing of the panel beneath shows
+through: the card, enlarged, and on the first page the keyboard and gamepad
+controls in a large legend under it. The deck's close button stands at the
+right, level with the card's top corner (x 562..638, y 202..298), so the
+screens keep that corner free of anything that matters.
 """
 
 import characters as C
@@ -16,13 +23,18 @@ from images_popup import gold_title
 from svgkit import OUTLINE, circle, group, line, path, rect
 
 SIZE = 512
+SCREEN_W, SCREEN_H = 640, 960
+# The card on a whole screen: enlarged, centred across, below the deck's page bar.
+SCREEN_CARD_K = 1.1
 
 
-def card(s, title, lines, text_top=None, scene_bottom=None, backdrop=()):
-    """Card frame, picture window (with an optional backdrop clipped into it), title and caption lines."""
+def card(s, title, lines, text_top=None, scene_bottom=None, backdrop=(), square=True):
+    """Card frame, picture window (with an optional backdrop clipped into it), title and caption lines.
+    A `square` card stands on an opaque square ground (the cards the help panels share)."""
     bottom = scene_bottom or 392
     clip = s.clip(rect(22, 82, SIZE - 44, bottom - 82, 18))
-    s.add(U.night_panel(s, 4, 4, SIZE - 8, SIZE - 8, r=34),
+    s.add(rect(0, 0, SIZE, SIZE, fill=OUTLINE) if square else None,
+          U.night_panel(s, 4, 4, SIZE - 8, SIZE - 8, r=34),
           group([S.sky(s, ("#2a4f73", "#3f7a8c", "#6aa8a0"), 22, 82, SIZE - 44, bottom - 82),
                  S.stars(s, 12, seed=len(title), x0=22, y0=82, x1=490, y1=200, opacity=0.6), *backdrop],
                 clip_path=clip),
@@ -34,30 +46,51 @@ def card(s, title, lines, text_top=None, scene_bottom=None, backdrop=()):
         y += 32
 
 
+def screen(s, draw_card, card_top):
+    """A whole deck page: the night ground, then the card drawn by `draw_card` (in the
+    512 x 512 frame of a card), enlarged and placed with its top at `card_top`."""
+    s.add(rect(0, 0, SCREEN_W, SCREEN_H, fill=s.linear([P.PANEL_TOP, P.PANEL_BOTTOM])),
+          rect(10, 10, SCREEN_W - 20, SCREEN_H - 20, 26, fill="none", stroke=P.PANEL_TRIM, stroke_width=3,
+               opacity=0.7),
+          group([U.sparkle(x, y, r, opacity=0.4) for x, y, r in
+                 ((60, 70, 8), (590, 90, 7), (40, 900, 9), (600, 880, 6), (320, 930, 5), (80, 520, 4))]))
+    mark = s.mark()
+    draw_card(s)
+    x = (SCREEN_W - SIZE * SCREEN_CARD_K) / 2
+    s.wrap(mark, transform=f"translate({x:.2f} {card_top}) scale({SCREEN_CARD_K})")
+
+
 def zub(s, x, y, k=0.6, power=None, **face):
     return C.place(C.zub(s, body=P.ZUB_POWER[power] if power else None, **face), x, y, k)
 
 
-# The first page: picture, words, then the controls legend below them.
-JUMP_SCENE_BOTTOM = 322
-LEGEND_TOP = 402
+# The first page: the card, then the controls legend below it, large enough to read on a phone.
+FIRST_CARD_TOP = 52
+LEGEND_K = 1.34
 
 
-@image("images/HelpScreen.png", SIZE, SIZE)
+@image("images/HelpScreen.png", SCREEN_W, SCREEN_H)
 def how_to_jump(s):
-    bottom = JUMP_SCENE_BOTTOM
-    card(s, "How to jump", ["Drag from Zub, then let go:", "Zub flies toward your finger!"],
-         scene_bottom=bottom, text_top=bottom + 30)
-    s.add(I.ground(s, 40, bottom - 40, 170),
-          zub(s, 110, bottom - 76, eyes="open", look=(1, -0.6)),
-          # the drag: a line from Zub to the finger, then the flight along the dotted arc
-          line(128, bottom - 92, 355, 142, stroke="#ffffff", stroke_width=4, stroke_dasharray="10 8",
-               stroke_linecap="round", opacity=0.9),
-          circle(110, bottom - 76, 40, fill="none", stroke="#8fdcff", stroke_width=3, opacity=0.8),
-          U.dotted_arc(U.arc_points(150, bottom - 110, 435, bottom - 140, 105, 11), r=4, fill=P.ZUB_LIGHT),
-          I.tap_rings(355, 142), I.hand(355, 142, k=0.9, rotate=-20),
-          I.ground(s, 398, bottom - 110, 92))
-    controls_legend(s, LEGEND_TOP)
+    def draw(s):
+        card(s, "How to jump", ["Drag from Zub, then let go:", "Zub flies toward your finger!"], square=False)
+        bottom = 392
+        s.add(I.ground(s, 40, bottom - 40, 170),
+              zub(s, 110, bottom - 76, eyes="open", look=(1, -0.6)),
+              # the drag: a line from Zub to the finger, then the flight along the dotted arc
+              line(128, bottom - 92, 355, 162, stroke="#ffffff", stroke_width=4, stroke_dasharray="10 8",
+                   stroke_linecap="round", opacity=0.9),
+              circle(110, bottom - 76, 40, fill="none", stroke="#8fdcff", stroke_width=3, opacity=0.8),
+              U.dotted_arc(U.arc_points(150, bottom - 110, 435, bottom - 150, 120, 11), r=4, fill=P.ZUB_LIGHT),
+              I.tap_rings(355, 162), I.hand(355, 162, k=0.9, rotate=-20),
+              I.ground(s, 398, bottom - 120, 92))
+    screen(s, draw, FIRST_CARD_TOP)
+    card_bottom = FIRST_CARD_TOP + SIZE * SCREEN_CARD_K
+    legend_h = 94 * LEGEND_K
+    top = card_bottom + (SCREEN_H - 20 - card_bottom - legend_h) / 2
+    mark = s.mark()
+    controls_legend(s, 0)
+    s.wrap(mark, transform=f"translate({SCREEN_W / 2 - SIZE / 2 * LEGEND_K:.2f} {top + 4 * LEGEND_K:.2f}) "
+                           f"scale({LEGEND_K})")
 
 
 def controls_legend(s, top):
@@ -85,30 +118,39 @@ def controls_legend(s, top):
           lab(320, menus, "press"))
 
 
-@image("images/HelpJumpScreen.png", SIZE, SIZE)
+# The other deck-only pages: the card in the middle of the screen.
+MIDDLE_CARD_TOP = (SCREEN_H - SIZE * SCREEN_CARD_K) / 2
+
+
+@image("images/HelpJumpScreen.png", SCREEN_W, SCREEN_H)
 def jumps_and_clock(s):
-    card(s, "Jumps and time", ["Each jump uses one dot.", "Beat the 42-second clock!"])
-    s.add(I.clock(s, 256, 140, k=1.3),
-          I.ground(s, 60, 330, 130), zub(s, 125, 296, eyes="open", look=(0.6, -0.8)),
-          I.jump_dots(125, 234, 3, used=1),
-          U.arrow(200, 280, 300, 250, colour=P.ZUB_LIGHT, width=5),
-          I.post(s, 380, 290, 392), zub(s, 380, 254, k=0.5, eyes="happy", mouth="grin"),
-          I.jump_dots(380, 200, 3, used=2))
+    def draw(s):
+        card(s, "Jumps and time", ["Each jump uses one dot.", "Beat the 42-second clock!"], square=False)
+        s.add(I.clock(s, 256, 140, k=1.3),
+              I.ground(s, 60, 330, 130), zub(s, 125, 296, eyes="open", look=(0.6, -0.8)),
+              I.jump_dots(125, 234, 3, used=1),
+              U.arrow(200, 280, 300, 250, colour=P.ZUB_LIGHT, width=5),
+              I.post(s, 380, 290, 392), zub(s, 380, 254, k=0.5, eyes="happy", mouth="grin"),
+              I.jump_dots(380, 200, 3, used=2))
+    screen(s, draw, MIDDLE_CARD_TOP)
 
 
-@image("images/HelpScreen2.png", SIZE, SIZE)
+@image("images/HelpScreen2.png", SCREEN_W, SCREEN_H)
 def perches_and_orbs(s):
-    card(s, "Perches and orbs", ["Land on ground, posts and blue", "platforms (jump up through them).",
-                                 "3 green orbs open the red ring!"], scene_bottom=360, text_top=392)
-    s.add(I.ground(s, 30, 320, 110), zub(s, 80, 288, k=0.45, eyes="open", look=(1, -1)),
-          I.post(s, 170, 262, 360),
-          I.blue_platform(s, 255, 230, 80),
-          U.arrow(255, 300, 255, 206, colour="#8fdcff", width=4),
-          group([U.orb(s, 150 + i * 40, 130, 13, "green") for i in range(3)]),
-          path("M272,130 L300,130", stroke="#ffffff", stroke_width=4, stroke_linecap="round"),
-          polygon_arrow(306, 130),
-          I.red_ring(s, 380, 200, 46),
-          I.goal(s, 380, 200, k=0.8))
+    def draw(s):
+        card(s, "Perches and orbs", ["Land on ground, posts and blue", "platforms (jump up through them).",
+                                     "3 green orbs open the red ring!"], scene_bottom=360, text_top=392,
+             square=False)
+        s.add(I.ground(s, 30, 320, 110), zub(s, 80, 288, k=0.45, eyes="open", look=(1, -1)),
+              I.post(s, 170, 262, 360),
+              I.blue_platform(s, 255, 230, 80),
+              U.arrow(255, 300, 255, 206, colour="#8fdcff", width=4),
+              group([U.orb(s, 150 + i * 40, 130, 13, "green") for i in range(3)]),
+              path("M272,130 L300,130", stroke="#ffffff", stroke_width=4, stroke_linecap="round"),
+              polygon_arrow(306, 130),
+              I.red_ring(s, 380, 200, 46),
+              I.goal(s, 380, 200, k=0.8))
+    screen(s, draw, MIDDLE_CARD_TOP)
 
 
 def polygon_arrow(x, y):

@@ -63,7 +63,10 @@ def gold_title(s, x, y, label, size, colours=None):
 
 @image("images/LevelCompleteText.png", 256, 32)
 def level_complete(s):
-    s.add(gold_title(s, 128, 25, "LEVEL COMPLETE", 24))
+    # One title for the three layouts that show it: a finish with and without the award,
+    # and the return from the sky room, where the level is not complete: so it praises the
+    # play and claims nothing about the level.
+    s.add(gold_title(s, 128, 26, "WELL DONE!", 27))
 
 
 @image("images/FailedText.png", 409.6, 102.4)
@@ -115,12 +118,28 @@ _panel_button("images/RestartButton.png", 87, 124, "teal", "restart", "RESTART")
 _panel_button("images/NextButton.png", 124, 124, "green", "next", "NEXT", radius=44)
 _panel_button("images/ResumeButton.png", 93, 124, "green", "resume", "RESUME", radius=34)
 _panel_button("images/HelpCloseButton.png", 75, 95, "red", "close", "CLOSE")
+# The failure layout's hint, offered after three failures in a row, beside the row.
+_panel_button("images/HintButton.png", 56, 104, "orange", "hint", "HINT", radius=24)
 
 
 @image("navBar.png", 640, 40)
 def nav_bar(s):
-    s.add(rect(0, 0, 640, 40, fill=s.linear([("0", "#0d0b22", 0.82), ("1", "#1d1a4a", 0.7)])),
-          rect(0, 37, 640, 3, fill=P.PANEL_TRIM, opacity=0.7))
+    # Opaque, so nothing beneath the deck shows through behind the page indicator.
+    s.add(rect(0, 0, 640, 40, fill=s.linear(["#0d0b22", "#1d1a4a"])),
+          rect(0, 37, 640, 3, fill=P.PANEL_TRIM))
+
+
+@image("images/KeyGlow.png", 128, 128, folder="effects")
+def key_glow(s):
+    # The halo the level lays under its goal (the key), so that the goal is the brightest
+    # thing in sight: a warm core, a soft gold halo and eight faint rays, fading to nothing.
+    c = 64
+    s.add(group([path(f"M{c},{c} L{c + 62 * math.cos(math.radians(a - 5)):.2f},{c + 62 * math.sin(math.radians(a - 5)):.2f} "
+                      f"L{c + 62 * math.cos(math.radians(a + 5)):.2f},{c + 62 * math.sin(math.radians(a + 5)):.2f} Z",
+                      fill=s.radial([(0, "#fff6c0", 0.55), (1, "#ffd84a", 0)], user=True, cx=c, cy=c, r=62))
+                 for a in range(0, 360, 45)]),
+          circle(c, c, 63, fill=s.radial([(0, "#fffbe6", 0.95), (0.22, "#fff1a0", 0.8), (0.5, "#ffc83a", 0.35),
+                                          (1, "#ffb020", 0)])))
 
 
 @image("emitters/texture.png", 64, 64, folder="effects")

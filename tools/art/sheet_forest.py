@@ -110,12 +110,14 @@ def _floating_platform(svg):
 
 
 def _golden_key(svg):
-    gold = svg.linear([(0, "#fff1a0"), (0.5, "#f0b630"), (1, "#a8660c")])
+    # The goal: the brightest gold of the sheet, with a white gleam.
+    gold = svg.linear([(0, "#fffbe0"), (0.45, "#ffd84a"), (1, "#d08a14")])
     svg.circle(10, 11, 8, fill=gold, stroke=OUTLINE, stroke_width=1.4)
     svg.circle(10, 11, 3.4, fill="#6e4a10", stroke=OUTLINE, stroke_width=1)
     svg.path("M17,9 L41,9 L41,13 L38,13 L38,18 L34,18 L34,13 L31,13 L31,16 L27,16 L27,13 L17,13Z",
              fill=gold, stroke=OUTLINE, stroke_width=1.3, stroke_linejoin="round")
-    svg.path("M19,10.3 L39,10.3", stroke="#fff7c8", stroke_width=0.9, opacity="0.9")
+    svg.path("M19,10.3 L39,10.3", stroke="#ffffff", stroke_width=1.1, opacity="0.95")
+    svg.circle(7.5, 8.5, 2.2, fill="#ffffff", opacity="0.9")
     sparkle(svg, 5.5, 5.5, 3.5, color="#ffffff")
 
 
@@ -553,14 +555,15 @@ def _arrow(svg):
 
 
 def mega_ring(svg):
-    """The big glowing ring: a magic hoop of gold and light with runes."""
+    """The big ring (the gateway): a hoop of old bronze with runes. It stays quieter than
+    the key, the level's goal, which is the brightest gold in sight."""
     c = svg.w / 2
     r = c - 16
-    svg.circle(c, c, r, fill="none", stroke="#7fe8ff", stroke_width=26, opacity="0.35", filter=svg.blur(7))
+    svg.circle(c, c, r, fill="none", stroke="#7fe8ff", stroke_width=26, opacity="0.15", filter=svg.blur(7))
     svg.circle(c, c, r, fill="none", stroke=OUTLINE, stroke_width=22)
-    svg.circle(c, c, r, fill="none", stroke=svg.linear([(0, "#fff4b0"), (0.5, "#f0b630"), (1, "#a8660c")]),
+    svg.circle(c, c, r, fill="none", stroke=svg.linear([(0, "#d9c48a"), (0.5, "#b08a3a"), (1, "#6e4a14")]),
                stroke_width=18)
-    svg.circle(c, c, r - 5, fill="none", stroke="#fffbe0", stroke_width=2.2, opacity="0.8")
+    svg.circle(c, c, r - 5, fill="none", stroke="#f0e6c0", stroke_width=2.2, opacity="0.5")
     svg.circle(c, c, r + 5, fill="none", stroke="#8a4e08", stroke_width=2, opacity="0.7")
     for i in range(12):
         a = 2 * math.pi * i / 12
@@ -571,7 +574,7 @@ def mega_ring(svg):
     for i in range(10):
         a = 2 * math.pi * (i + 0.3) / 10
         rr = r - 26 - (i % 3) * 6
-        sparkle(svg, c + math.cos(a) * rr, c + math.sin(a) * rr, 5 + (i % 2) * 3, color="#e8fbff", opacity="0.9")
+        sparkle(svg, c + math.cos(a) * rr, c + math.sin(a) * rr, 5 + (i % 2) * 3, color="#e8fbff", opacity="0.5")
 
 
 def frames():

@@ -124,6 +124,17 @@ def _blob(k):
     return draw
 
 
+def thorn(svg, cx, cy, a, r_base, r_tip, half, line, tip_r, tip_in):
+    """One of the urchin's thorns at angle `a` (radians): a dark spike from radius `r_base`
+    to `r_tip`, `half` wide on each side at its base, with a glowing point near its tip."""
+    bx, by = cx + math.cos(a) * r_base, cy + math.sin(a) * r_base
+    tx, ty = cx + math.cos(a) * r_tip, cy + math.sin(a) * r_tip
+    n = (-math.sin(a) * half, math.cos(a) * half)
+    svg.polygon([(bx + n[0], by + n[1]), (tx, ty), (bx - n[0], by - n[1])], fill="#3b1010",
+                stroke=OUTLINE, stroke_width=line, stroke_linejoin="round")
+    svg.circle(tx - math.cos(a) * tip_in, ty - math.sin(a) * tip_in, tip_r, fill="#ff8a4a")
+
+
 def _urchin(k):
     w, h = SIZES[3]
     phase = 2 * math.pi * k / FRAMES
@@ -136,13 +147,7 @@ def _urchin(k):
         svg.circle(cx, cy, 15.5, fill="#ff5a2a", opacity=fmt(0.18 + 0.22 * pulse), filter=svg.blur(1.6))
         for i in range(spikes):
             a = math.radians(turn + 360 * i / spikes)
-            r_out = 16.8 if i % 2 == 0 else 15
-            bx, by = cx + math.cos(a) * 9, cy + math.sin(a) * 9
-            tx, ty = cx + math.cos(a) * r_out, cy + math.sin(a) * r_out
-            n = (-math.sin(a) * 3, math.cos(a) * 3)
-            svg.polygon([(bx + n[0], by + n[1]), (tx, ty), (bx - n[0], by - n[1])], fill="#3b1010",
-                        stroke=OUTLINE, stroke_width=0.8, stroke_linejoin="round")
-            svg.circle(tx - math.cos(a) * 1.2, ty - math.sin(a) * 1.2, 0.8, fill="#ff8a4a")
+            thorn(svg, cx, cy, a, 9, 16.8 if i % 2 == 0 else 15, 3, 0.8, 0.8, 1.2)
         body = svg.radial([(0, "#ff9a5a"), (0.5, "#c8321e"), (1, "#5a0f12")], cx=0.4, cy=0.35, r=0.7)
         svg.circle(cx, cy, 10.5, fill=body, stroke=OUTLINE, stroke_width=1.4)
         closed = _blinking(k, 20)

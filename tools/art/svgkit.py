@@ -228,6 +228,17 @@ class Svg:
                 self._body.append(item)
         return self
 
+    def mark(self):
+        """A place in the body, for wrap()."""
+        return len(self._body)
+
+    def wrap(self, mark, **attrs):
+        """Puts everything added since `mark` into one group with these attributes (a transform, say)."""
+        inner = self._body[mark:]
+        del self._body[mark:]
+        self._body.append(group(inner, **attrs))
+        return self
+
     def render(self):
         w, h = _num(self.width), _num(self.height)
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '

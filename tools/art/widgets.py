@@ -55,6 +55,13 @@ def glyph(name):
         return group([rect(-15, -18, 11, 36, 3, **st), rect(4, -18, 11, 36, 3, **st)])
     if name == "back":
         return path("M-24,0 L-2,-20 L-2,-9 L22,-9 L22,9 L-2,9 L-2,20 Z", **st)
+    if name == "hint":
+        # a light bulb with its screw base and two rays
+        bulb = path("M0,-26 C15,-26 22,-15 22,-5 C22,5 14,10 11,16 L-11,16 C-14,10 -22,5 -22,-5 "
+                    "C-22,-15 -15,-26 0,-26 Z", **st)
+        base = group([rect(-10, 17, 20, 6, 2, **_glyph_style(4)), rect(-8, 24, 16, 5, 2, **_glyph_style(4))])
+        rays = path("M-30,-24 L-25,-20 M30,-24 L25,-20", stroke=WHITE, stroke_width=4, stroke_linecap="round")
+        return group([bulb, base, rays, path("M-6,4 Q0,-10 6,4", fill="none", stroke=OUTLINE, stroke_width=3)])
     raise ValueError(name)
 
 

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libmpg123-dev libpugixml-dev libfontconfig-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-roboto
   libgtest-dev libgmock-dev libbenchmark-dev
   valgrind
   python3

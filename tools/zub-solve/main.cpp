@@ -160,16 +160,19 @@ int prove(const std::filesystem::path& assets, const std::filesystem::path& solu
         std::printf("%s: %zu launches, %s", s.name.c_str(), solve::launchesOf(s.script).size(),
                     period > 0 ? ("moving hazards (longest period " + std::to_string(static_cast<int>(period)) + " ms)").c_str()
                                : "nothing moves");
-        if (s.award) {
-            solve::PaceProof p = solve::provePace(setup, s.script, true, s.pace);
+        {
+            solve::PaceProof p = solve::provePace(setup, s.script, s.award, s.pace);
             bool paced = p.ok;  // as the level tests see it
             std::printf("\n  pace %s: %s", solve::paceLine(p.delays).substr(8).c_str(),
-                        p.ok ? ("award, " + std::to_string(p.end.score) + " s left").c_str() : p.note.c_str());
+                        !p.ok     ? p.note.c_str()
+                        : s.award ? ("award, " + std::to_string(p.end.score) + " s left").c_str()
+                                  : "the goal reached");
             if (!p.ok && p.moving) {
-                p = solve::findPace(setup, s.script, true);
+                p = solve::findPace(setup, s.script, s.award);
                 std::printf("\n  searched waits (%d replays): %s", p.replays,
-                            p.ok ? (solve::paceLine(p.delays) + ", " + std::to_string(p.end.score) + " s left").c_str()
-                                 : p.note.c_str());
+                            !p.ok     ? p.note.c_str()
+                            : s.award ? (solve::paceLine(p.delays) + ", award, " + std::to_string(p.end.score) + " s left").c_str()
+                                      : (solve::paceLine(p.delays) + ", the goal reached").c_str());
                 if (p.ok && fixPace) {
                     solve::writePaceLine(s.file, p.delays);
                     paced = true;

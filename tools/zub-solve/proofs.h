@@ -3,8 +3,8 @@
 // level tests, which check every stored solution.
 //
 // - A player's pace: the same launches made later, launch k by k x 1500 ms (each launch
-//   waits 1.5 s longer after Zub lands than the solution's own run did), still earn the
-//   award. On a level with moving hazards a player waits for the moment instead, so there
+//   waits 1.5 s longer after Zub lands than the solution's own run did), still win, and
+//   still earn the award of an award solution. On a level with moving hazards a player waits for the moment instead, so there
 //   each launch may wait from 1.5 s up to 3 s longer; the solution carries the waits it
 //   was proven with in its "# pace:" line (ms, one per launch).
 // - Safe rests: at every place the solution rests (the start and after each launch but

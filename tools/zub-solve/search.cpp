@@ -130,16 +130,14 @@ LevelResult searchLevel(const ReplaySetup& setup, const SearchOptions& opt, cons
         for (int n = id; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) winning.insert(nodes[static_cast<std::size_t>(n)].key);
     };
 
-    // The proofs of a win: the award at a player's pace (the waits found go with the
-    // solution when something moves), and safe rests.
+    // The proofs of a win: the win (and its award) at a player's pace (the waits found go
+    // with the solution when something moves), and safe rests.
     auto proven = [&](const std::string& won, bool award, std::vector<double>& pace) {
         std::string why;
-        if (award) {
-            const PaceProof p = findPace(setup, won, true, 100);
-            res.replays += p.replays;
-            if (p.ok && p.moving) pace = p.delays;
-            if (!p.ok) why = p.note;
-        }
+        const PaceProof p = findPace(setup, won, award, 100);
+        res.replays += p.replays;
+        if (p.ok && p.moving) pace = p.delays;
+        if (!p.ok) why = p.note;
         if (why.empty()) {
             const RestProof r = proveRests(setup, won);
             res.replays += r.replays;

@@ -6,7 +6,7 @@ the orbs hang on one arc from it to the ring: a well-judged throw takes all
 three and flies on into the key as the ring vanishes. A slower way stops on the
 post below and climbs back up.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting high on the right."""
 
 from mystic_forest.mirror import mirrored

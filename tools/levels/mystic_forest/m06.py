@@ -3,8 +3,8 @@
 Zub starts on a branch high on the right. The key lies in a hollow under a
 branch at the left, and a red thorn ring plugs the hollow's mouth. Bouncing
 off the ring gets Zub nowhere; tap the red orb first and fly straight through
-it. The post below is a second chance for a throw that falls short. (The
-description places everything the other way round, Zub on the left, and the
+it. The post below is a second chance for a throw that falls short. (The code
+below places everything the other way round, Zub on the left, and the
 level is written mirrored.)"""
 
 from mystic_forest.mirror import mirrored

@@ -5,7 +5,7 @@ portal hangs in the air; its twin on the far side throws Zub straight up, up
 through a blue platform, which catches Zub as it falls back. From that high
 perch one more hop reaches the key on the branch.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

@@ -7,7 +7,7 @@ stays, open for that one pass). Zub starts on a branch high on the left; the
 post below it is a second chance for a throw that falls short. An eye floats
 over the key's hill, so a throw through the gate has to come down beside it.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting high on the right."""
 
 from mystic_forest.mirror import mirrored

@@ -5,7 +5,7 @@ monsters with one window to pass: high, low, low, high. Hopping post to post
 takes four launches, and there are three markers. The two low windows line up:
 one flat hop passes both and skips the middle post.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

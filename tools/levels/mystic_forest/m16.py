@@ -4,7 +4,7 @@ A screen of monsters stands between Zub and the key, with one narrow gap in
 it. The slow way round climbs a blue platform and a branch at the left and
 drops over the top; a sure hand threads the gap in a single throw.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

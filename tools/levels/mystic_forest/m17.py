@@ -8,7 +8,7 @@ From there a hop over the attic's monster into the second portal drops Zub out
 of the room's ceiling, right over the key. Two launches at the least: nothing
 reaches the attic or the room from outside.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

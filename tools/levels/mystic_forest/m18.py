@@ -4,7 +4,7 @@ Two hollows in the trunk at the right, each sealed by a red thorn ring: the
 upper one holds the key, the lower one a monster. The red power breaks one red
 obstacle per try, so aim it at the right one; the other ring only bounces.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

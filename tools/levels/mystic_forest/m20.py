@@ -5,7 +5,7 @@ trunk over Zub's head shuts out every straight way up (and gives no footing).
 Throw to the right and high: Zub bounces off the right wall and comes back
 left into the nook. A post on the right is the slow way, for two more markers.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 from mystic_forest.mirror import mirrored

@@ -11,7 +11,7 @@ the portal's exit, at the foot of the shaft, throws Zub straight up into the
 key. The lob has to be aimed to a degree or two and thrown within a few
 percent of its length; a miss ends in the monsters.
 
-The description places Zub at the left; the level is written mirrored, so the
+The design above places Zub at the left; the level is written mirrored, so the
 player meets it starting at the bottom right."""
 
 import math

@@ -1,0 +1,33 @@
+// FlightPath: the faint dotted path of Zub's last flight. A launch clears the old path and
+// starts a new one; while Zub flies, a dot is dropped every few units of travel; the dots
+// stay after Zub perches, so the player can see where the last shot went and correct the
+// next one, until the next launch clears them. It shows what happened, never what will.
+#pragma once
+
+#include "core/display.h"
+#include "core/ref.h"
+
+namespace zub {
+
+class FlightPath {
+public:
+    static constexpr double kSpacing = 18;  ///< travel between two dots
+    static constexpr double kDotRadius = 3.5;
+
+    /// Clears the old path and starts recording into `parent`.
+    void start(eng::Group& parent);
+    /// Zub is at `at` (in the parent's coordinates); drops a dot when it has moved far enough.
+    void follow(eng::Vec2 at);
+    /// Stops recording; the dots stay.
+    void stop() { recording_ = false; }
+    void clear();
+    bool isRecording() const { return recording_; }
+    int dotCount() const;
+
+private:
+    eng::Ref<eng::Group> dots_;
+    eng::Vec2 last_{};
+    bool recording_ = false, hasLast_ = false;
+};
+
+}  // namespace zub
