@@ -94,8 +94,14 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
         if (cx0 >= cx1 || cy0 >= cy1) continue;
         pieces.push_back({&d, SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0}, {0, 0}});
     }
-    // Shelves, left to right, top to bottom.
-    const int atlasWidth = std::max(w, 2048);
+    // Shelves, left to right, top to bottom. The atlas's sides are powers of two, so that
+    // every region's texture coordinates are exact and SDL sees each copy as 1:1.
+    auto pow2 = [](int n) {
+        int p = 1;
+        while (p < n) p *= 2;
+        return p;
+    };
+    const int atlasWidth = pow2(std::max(w, 2048));
     int x = 0, y = 0, shelf = 0;
     for (Piece& p : pieces) {
         if (x + p.screen.w > atlasWidth) {
@@ -107,7 +113,7 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
         x += p.screen.w;
         shelf = std::max(shelf, p.screen.h);
     }
-    const int atlasHeight = y + shelf;
+    const int atlasHeight = pow2(y + shelf);
     auto ref = std::make_unique<Reference>();
     ref->atlas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, atlasWidth, atlasHeight);
     if (!ref->atlas) return nullptr;
