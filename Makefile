@@ -43,3 +43,19 @@ sounds:
 
 clean:
 	rm -rf build
+
+# The browser build: build/web/ (tools/web/, README "In a browser"); make serve WEB_HOST=0.0.0.0
+# lets a phone on the same network open it.
+.PHONY: web serve test-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+
+web:
+	bash tools/setup/install-deps.sh --web
+	JOBS=$(JOBS) bash tools/web/build.sh
+
+serve: web
+	python3 -m http.server --bind $(WEB_HOST) --directory build/web $(WEB_PORT)
+
+test-web: build web
+	node --test tests/web/page_test.mjs

@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/persistent_files.h"
+
 namespace eng {
 
 bool isSafeRelativePath(const std::string& relative) {
@@ -123,6 +125,7 @@ bool Files::writeFileAtomic(const std::filesystem::path& path, const std::string
         ::fsync(dfd);
         ::close(dfd);
     }
+    commitPersistentFiles();
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     static std::optional<std::string> readFile(const std::filesystem::path& path);
     /// Writes a whole file so that a crash leaves either the old or the new content:
     /// a temporary file in the same folder, flushed and synced, renamed over the target,
-    /// then the folder synced.
+    /// then the folder synced, then committed where the platform keeps files elsewhere
+    /// (core/persistent_files.h).
     /// On failure errno tells why.
     static bool writeFileAtomic(const std::filesystem::path& path, const std::string& data);
     /// Removes the temporary files that writeFileAtomic leaves beside `path` when a write

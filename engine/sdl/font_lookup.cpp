@@ -1,6 +1,8 @@
 #include "sdl/font_lookup.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 
@@ -12,6 +14,10 @@ namespace {
 constexpr const char* kSystemFamily = "Roboto";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPackedBold = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf";
+constexpr const char* kPackedRegular = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+#endif
 
 bool readable(const std::string& file) {
     std::error_code ec;
@@ -19,6 +25,12 @@ bool readable(const std::string& file) {
 }
 
 std::string askFontconfig(const std::string& family, bool bold) {
+#ifdef __EMSCRIPTEN__
+    // A browser has no fontconfig: the page packs Roboto at its Debian path (and DejaVu
+    // Sans, the fallback, at its own).
+    if (family != kSystemFamily) return {};
+    return bold ? kPackedBold : kPackedRegular;
+#else
     if (!FcInit()) return {};
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
@@ -43,6 +55,7 @@ std::string askFontconfig(const std::string& family, bool bold) {
     }
     FcPatternDestroy(pattern);
     return file;
+#endif
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // made for (Debian's fonts-roboto), asked of fontconfig, which gives its nearest sans
 // (DejaVu Sans on a plain Debian) when Roboto is not installed. Any other name is looked
 // up as a font family. When fontconfig finds nothing readable, DejaVu Sans (Bold) from
-// the standard Debian font folder stands in.
+// the standard Debian font folder stands in. The browser build has no
+// fontconfig: its page packs Roboto and DejaVu Sans at their Debian paths, where this
+// lookup finds them.
 #pragma once
 
 #include <string>

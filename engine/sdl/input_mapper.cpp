@@ -122,8 +122,15 @@ InputMapper::Action InputMapper::handle(const SDL_Event& e) {
         case SDL_QUIT: return Action::Quit;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // Only a new drawable size is a resize (the game lays its screens out again
+                // on each): a browser's window reports the size it was made at once more.
                 const SurfaceSize s = size_();
-                engine().postResize(s.pixelWidth, s.pixelHeight);
+                const std::pair<int, int> last =
+                    postedSize_ ? *postedSize_ : std::pair{engine().screen.pixelWidth(), engine().screen.pixelHeight()};
+                if (std::pair{s.pixelWidth, s.pixelHeight} != last) {
+                    postedSize_ = std::pair{s.pixelWidth, s.pixelHeight};
+                    engine().postResize(s.pixelWidth, s.pixelHeight);
+                }
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 mouseDown_ = false;
                 int mx = 0, my = 0;

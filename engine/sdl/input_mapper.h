@@ -17,7 +17,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "core/device.h"
 #include "core/input.h"
@@ -66,6 +68,7 @@ private:
     std::int64_t fingerId(SDL_FingerID finger, bool allocate);
 
     std::function<SurfaceSize()> size_;
+    std::optional<std::pair<int, int>> postedSize_;  ///< the pixel size of the last resize posted
     DevicePtr keyboard_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, std::int64_t> fingers_;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/engine.h"
+#include "sdl/browser_loop.h"
 #include "sdl/device_probe.h"
 #include "sdl/frame_pacer.h"
 #include "sdl/input_mapper.h"
@@ -41,9 +42,10 @@ public:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         // Without a desktop SDL falls back to its off-screen driver and the game would run
         // unseen until killed. A window needs a real screen: a desktop session, else the
-        // console's own (KMSDRM), unless the user picked a driver.
+        // console's own (KMSDRM), unless the user picked a driver. A browser always has the
+        // page's canvas.
         const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-        const bool desktop = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        const bool desktop = kBrowserBuild || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!headless && !driverChosen && !desktop)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "KMSDRM", SDL_HINT_OVERRIDE);
         flags_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (headless ? 0u : Uint32(SDL_INIT_GAMECONTROLLER));
@@ -206,6 +208,18 @@ private:
 
     void runWindow() {
         Engine& e = engine();
+        if (kBrowserBuild) {
+            runInBrowser({.pumpEvents = [this] { return pumpEvents(); },
+                          .step = [this] { return step(); },
+                          .present =
+                              [this] {
+                                  renderer_->drawFrame(engine());
+                                  target_->present();
+                              },
+                          .finished = [this] { writeReport(); },
+                          .report = [this] { return reportJson().dump(); }});
+            return;
+        }
         FramePacer pacer;
         const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -232,19 +246,23 @@ private:
         }
     }
 
+    nlohmann::json reportJson() const {
+        nlohmann::json extras = hooks_.reportExtras ? hooks_.reportExtras() : nlohmann::json::object();
+        return runReport(engine(), taken_, extras);
+    }
+
     void writeReport() {
         if (opts_.report.empty()) return;
-        nlohmann::json extras = hooks_.reportExtras ? hooks_.reportExtras() : nlohmann::json::object();
-        const nlohmann::json report = runReport(engine(), taken_, extras);
-        const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        const std::string text =
+            reportJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         if (!Files::writeFileAtomic(opts_.report, text)) {
             diag("run: cannot write the report " + opts_.report);
             status_ = kRunOutputFailed;
         }
     }
 
-    const RunOptions& opts_;
-    const RunHooks& hooks_;
+    const RunOptions opts_;
+    const RunHooks hooks_;
     std::optional<SdlSession> session_;  ///< first made, last ended
     ScreenshotSchedule shots_;
     std::vector<ScreenshotRecord> taken_;
@@ -260,6 +278,9 @@ private:
 
 int run(const RunOptions& options, const RunHooks& hooks) {
     g_requestedStatus = -1;
+    // In a browser the run goes on after this frame is abandoned (see browser_loop.h), so
+    // it lives on the heap there; the page ends it.
+    if (kBrowserBuild) return (new Run(options, hooks))->execute();
     Run r(options, hooks);
     const int status = r.execute();
     g_requestedStatus = -1;

@@ -69,6 +69,7 @@ const Expected kImages[] = {
     {"Backgrounds/MysticForest.png", 640, 1386},
     {"Backgrounds/Castle.png", 640, 1386},
     {"Backgrounds/Swamp.png", 640, 1386},
+    {"Backgrounds/Sky.png", 640, 1386},  // behind the sky rooms
     {"images/moonandclouds.png", 282, 207.5},
     {"images/MainMenuZubText.png", 301, 257},
     {"images/MainMenuBox.png", 171, 159},
@@ -137,6 +138,19 @@ const Expected kImages[] = {
     {"images/HelpScreenYellowOrb.png", 512, 512},
     {"navBar.png", 640, 40},
     {"emitters/texture.png", 64, 64},
+    // The boss of the boss rooms (Published/BossAnimations.tsj).
+    {"images/Boss1.png", 128, 128},
+    {"images/Boss2.png", 128, 128},
+    {"images/Boss3.png", 128, 128},
+    {"images/Boss4.png", 128, 128},
+    {"images/Boss5.png", 128, 128},
+    {"images/Boss6.png", 128, 128},
+    {"images/Boss7.png", 128, 128},
+    {"images/Boss8.png", 128, 128},
+    {"images/Boss9.png", 128, 128},
+    {"images/Boss10.png", 128, 128},
+    {"images/Boss11.png", 128, 128},
+    {"images/Boss12.png", 128, 128},
 };
 
 const std::pair<const char*, int> kScales[] = {{"", 1}, {"@2x", 2}, {"@4x", 4}};

@@ -1,6 +1,6 @@
 // Loading a Tiled map: names, tags and document order; where each node's reference point
-// lies; drawings from the sheet; animations; bodies from properties, tile collision shapes
-// and templates; moving nodes; removing the root.
+// lies; drawings from the sheet and from image collections; animations; bodies from
+// properties, tile collision shapes and templates; moving nodes; removing the root.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +213,29 @@ TEST_F(LoaderTest, AnimationsPlayRestartAndStopWithTheRoot) {
     const std::string before = sprite->frameName();
     ms(1000);
     EXPECT_EQ(sprite->frameName(), before);
+}
+
+// An image collection without a sheet: each tile is a picture of its own, and an animated
+// head tile plays its pictures in turn, each drawn in the object's box whatever its size.
+using ImageCollectionTest = testing_support::LevelTest;
+
+TEST_F(ImageCollectionTest, AnAnimatedTilePlaysItsPicturesInTheObjectsBox) {
+    auto result = load("maps/flipbook.json", true);
+    ASSERT_TRUE(result.ok()) << result.error();
+    auto boss = result.root->findByName("boss");
+    ASSERT_TRUE(boss);
+    EXPECT_DOUBLE_EQ(boss->x, 132);
+    EXPECT_DOUBLE_EQ(boss->y, 268);
+    ASSERT_NE(boss->sprite(), nullptr);
+    EXPECT_DOUBLE_EQ(boss->sprite()->width(), 64);
+    EXPECT_DOUBLE_EQ(boss->sprite()->height(), 64);
+    EXPECT_EQ(boss->animationNames(), (std::vector<std::string>{"Spin"}));
+    EXPECT_EQ(boss->sequence(), "Spin");
+    const char* loop[] = {"maps/tiny/ball.png", "maps/tiny/ballBlink.png", "maps/tiny/block.png", "maps/tiny/ball.png"};
+    for (const char* picture : loop) {
+        EXPECT_EQ(boss->sprite()->path(), picture);
+        ms(80);
+    }
 }
 
 TEST_F(LoaderTest, BodiesFromPropertiesTileShapesAndTemplates) {

@@ -110,6 +110,27 @@ TEST_F(InputMapperTest, MouseIsTouchZeroInContentCoordinates) {
     }
 }
 
+// A window that reports its size again (a browser does, right after making it) is not
+// resized: the game lays its screens out again on every resize.
+TEST_F(InputMapperTest, OnlyANewDrawableSizeIsAResize) {
+    int resizes = 0;
+    e().resize.add([&] { ++resizes; });
+    setSize(e().screen.pixelWidth(), e().screen.pixelHeight(), e().screen.pixelWidth(), e().screen.pixelHeight());
+    e().step();
+    EXPECT_EQ(resizes, 0);
+    setSize(360, 780, 1080, 2340);
+    setSize(360, 780, 1080, 2340);
+    e().step();
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(e().screen.pixelHeight(), 2340);
+    // Back and forth within one frame ends at the last size.
+    setSize(640, 960, 640, 960);
+    setSize(360, 780, 1080, 2340);
+    e().step();
+    EXPECT_EQ(resizes, 3);
+    EXPECT_EQ(e().screen.pixelHeight(), 2340);
+}
+
 TEST_F(InputMapperTest, DragMovesOnlyWhileHeldAndMadeUpMouseEventsAreIgnored) {
     mouse(SDL_MOUSEMOTION, 10, 10);  // hovering: no touch
     mouse(SDL_MOUSEBUTTONDOWN, 100, 100);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the level and room documents of every chapter from their descriptions.
 
-    tools/levels/build.py              # every level and room, and the animation tileset
+    tools/levels/build.py              # every level and room, and the animation and boss tilesets
     tools/levels/build.py M7 C7-2 F1   # just these
     tools/levels/build.py C            # one chapter
     tools/levels/build.py --check      # fails when a written map differs from its description
@@ -24,7 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from zublevels import animations, chapters, frames  # noqa: E402
+from zublevels import animations, boss, chapters, frames  # noqa: E402
 from zublevels.tiled import write_json  # noqa: E402
 
 # Levels whose Tiled JSON has been edited by hand and is now their source.
@@ -74,16 +74,21 @@ def main():
     ap.add_argument("--check", action="store_true", help="write nothing; fail when a map is not up to date")
     args = ap.parse_args()
 
-    tsj = os.path.join(frames.PUBLISHED, animations.NAME + ".tsj")
     jobs = descriptions()
     wanted = wanted_codes(args.codes, jobs)
     stale = []
-    if args.check:
-        with open(tsj) as f:
-            if json.load(f) != animations.tileset(tsj):
+    # The tilesets the documents draw their animations from, before the documents.
+    for maker in (animations, boss):
+        tsj = os.path.join(frames.PUBLISHED, maker.NAME + ".tsj")
+        if args.check:
+            if not os.path.exists(tsj):
                 stale.append(tsj)
-    elif write_json(tsj, animations.tileset(tsj)):
-        print("wrote", os.path.relpath(tsj, frames.ROOT))
+                continue
+            with open(tsj) as f:
+                if json.load(f) != maker.tileset(tsj):
+                    stale.append(tsj)
+        elif write_json(tsj, maker.tileset(tsj)):
+            print("wrote", os.path.relpath(tsj, frames.ROOT))
     for code in wanted:
         if code not in jobs:
             sys.exit("no description for " + code)

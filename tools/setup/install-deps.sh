@@ -18,6 +18,12 @@ if [[ "${1:-}" == "--content" ]]; then
              fonts-leckerli-one fonts-lobster fonts-cabinsketch optipng tiled)
 fi
 
+# Extra packages for the browser build and its tests (make web, make test-web): Emscripten,
+# apt-get source's unpacker, headless Chromium and node for the tests.
+if [[ "${1:-}" == "--web" ]]; then
+  PACKAGES+=(emscripten dpkg-dev chromium nodejs)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

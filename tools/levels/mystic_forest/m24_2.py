@@ -9,7 +9,7 @@ A Zub that spent it fetches the guardian's three green orbs instead, and the
 way round is laid out for it: each side has a perch with a green orb hanging
 over it (onto the left hill, then under the middle hill across to the right
 branch), the branch throws back up onto the middle hill just left of where
-the great eye sweeps, and from there, once the eye has swung away, one steep
+the guardian sweeps, and from there, once it has swung away, one steep
 throw takes the last green orb beside the gate, with the ring gone flies off
 the top wall and drops into the chamber: four launches of the five markers."""
 
@@ -26,9 +26,10 @@ def build():
     # One green orb over each side's perch, the last one beside the gate, above the eye.
     for x, y in ((90, 655), (560, 635), (370, 210)):
         L.green(x, y)
-    # The great eye sweeps between the middle hill and the branch, clear of a Zub
-    # resting at the hill's right end.
-    L.monster("eye", 350, 380, scale=2.6, move=(220, 0), period=3000, name="guardian")
+    # The guardian, the Thorn King, sweeps between the middle hill and the branch, clear
+    # of a Zub resting at the hill's right end (its body is the great eye's it replaced,
+    # so the stored ways through the hollow hold).
+    L.boss(350, 380, radius=39.3, move=(220, 0), period=3000, name="guardian")
     L.monster("bat", 130, 790, move=(280, 0), period=2600)
     # The key's chamber: its floor, the ring and the gate on its open side.
     L.ledge(440, 660, 300, name="chamberFloor")

@@ -7,6 +7,8 @@ The hidden bonus level "F1" is laid out in the swamp, whose music it plays.
 
 # The background pictures are 640 x 1386 with the stage from y = 213 to 1173.
 BACKGROUND_TOP = -213
+# The open sky the sky rooms float in, whatever the chapter below them.
+SKY_BACKGROUND = "Backgrounds/Sky.png"
 
 
 class ChapterArt:
@@ -20,17 +22,19 @@ class ChapterArt:
     entrance marker; `branch`: the perch jutting from a wall on its left and on its
     right (also the pieces of a ledge); `treetop`: a crown and its trunk, or None
     where nothing grows; `wall`: the picture of a solid wall (trunks, logs); `sky`: the
-    colours ("#rrggbb") of a sky room's own sky overhead and at the horizon.
+    colours ("#rrggbb") of the chapter's own sky overhead and at the horizon;
+    `sky_background`: the picture behind a sky room, or None to paint it in the
+    chapter's sky colours (the kit's `sky()`).
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall, sky):
+                 treetop, wall, sky, sky_background=SKY_BACKGROUND):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
         self.clouds, self.destination = clouds, destination
         self.branch, self.treetop, self.wall = branch, treetop, wall
-        self.sky = sky
+        self.sky, self.sky_background = sky, sky_background
 
 
 FOREST = ChapterArt("Mystic Forest", background="Backgrounds/MysticForest.png",

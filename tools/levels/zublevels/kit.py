@@ -30,7 +30,7 @@ touches 28.7 to 29.4 above a shape's top, still meets the rule.
 import math
 import os
 
-from . import animations, chapters, frames
+from . import animations, boss, chapters, frames
 from .tiled import Layer, Map, Obj, Tileset, write_json
 
 GROUND_OFFSET = -3   # body above the perch line: ground
@@ -39,6 +39,13 @@ BLUE_OFFSET = 2      # body below the perch line: blue platforms
 PERCH_DEPTH = 16     # height of a perch's body under its line (a thin slab is enough)
 ZUB_RADIUS = 29
 STAGE_W, STAGE_H = 640, 960
+# The jump markers: a row at the top left, level with the clock and the pause button at the
+# top right (its plank from x 538) and far clear of them, five markers ending at x 157. The
+# sheet's "MFjumpDot" frame is 8 x 8; the markers draw it larger, from the sharper @2x and
+# @4x sheets on bigger screens, so they read at a glance.
+JUMP_SIZE = 22
+JUMP_ROW = (26, 40)  # the first marker's centre
+JUMP_STEP = 30
 # The forest's backdrop; every chapter's is in chapters.py.
 BACKGROUND = chapters.FOREST.background
 BACKGROUND_TOP = chapters.BACKGROUND_TOP
@@ -104,12 +111,11 @@ class Level:
     def __init__(self, code, kind="level", jumps=0, gravity=None, background=True):
         self.code, self.kind, self.jumps = code, kind, jumps
         self.art = chapters.art(code)
-        self.map = Map([Tileset(os.path.join(frames.PUBLISHED, "MysticForest.tsj")),
-                        Tileset(os.path.join(frames.PUBLISHED, "MegaRing.tsj")),
-                        Tileset(os.path.join(frames.PUBLISHED, animations.NAME + ".tsj"))],
+        tilesets = ["MysticForest", "MegaRing", animations.NAME] + ([boss.NAME] if kind == "boss" else [])
+        self.map = Map([Tileset(os.path.join(frames.PUBLISHED, name + ".tsj")) for name in tilesets],
                        properties=({"gravityX": gravity[0], "gravityY": gravity[1]} if gravity else None))
         if background:
-            self.map.image_layer("background", "../" + self.art.background, (0, BACKGROUND_TOP))
+            self._backdrop()
         self.scenery = self.map.layer("scenery")
         self.play = self.map.layer("play")
         self.monsters = self.map.layer("monsters")
@@ -132,9 +138,10 @@ class Level:
         return name
 
     def _tile(self, layer, name, frame, x, y, w=None, h=None, scale=1.0, origin="center", tileset=None, **props):
-        fw, fh = frames.size(frame)
-        w = fw * scale if w is None else w
-        h = fh * scale if h is None else h
+        if w is None or h is None:
+            fw, fh = frames.size(frame)
+            w = fw * scale if w is None else w
+            h = fh * scale if h is None else h
         gid = self.map.frame_gid(frame, tileset)
         return layer.add(Obj(name, x, y, w, h, origin=origin, gid=gid, **props))
 
@@ -367,6 +374,19 @@ class Level:
         self._tile(self.monsters, self._name(seq.lower(), name), seq + "-1", x, y, scale=scale,
                    tileset=animations.NAME, **props)
 
+    def boss(self, x, y, radius, size=boss.SIZE, move=None, period=0, phase=0.0, name="boss"):
+        """The boss room's boss ("DEAD"), the Thorn King, centred on (x, y) and drawn `size`
+        units square from the boss tileset (boss.py), its loop playing; its body is a
+        circle of `radius` about the same centre. `move`, `period` and `phase` swing it as
+        they swing a monster."""
+        if self.kind != "boss":
+            raise ValueError(self.code + ": the boss lives in the boss room")
+        props = dict(body="kinematic" if move else "static", bodyShape="circle", radius=radius, tags="DEAD")
+        if move:
+            props.update(moveX=move[0], moveY=move[1], movePeriod=period, movePhase=phase)
+        self._tile(self.monsters, self._name("boss", name), boss.frame(1), x, y, w=size, h=size,
+                   tileset=boss.NAME, **props)
+
     def _danger(self, kind, x, y, scale, move, period, phase, name, facing):
         left, right, radius, (dx, dy) = DANGERS[kind]
         flip = 0
@@ -492,11 +512,23 @@ class Level:
         if small:
             self._tile(self.hud, self._name("MFsmallCloud", "MFsmallCloud"), small_art, *small, scale=1.2)
 
+    def _backdrop(self):
+        """The background layer: the chapter's picture in levels and the boss room; in a sky
+        room the chapter's sky room picture (chapters.py, the open sky), or its sky colours
+        where the chapter has no picture for it."""
+        if self.kind != "sky":
+            self.map.image_layer("background", "../" + self.art.background, (0, BACKGROUND_TOP))
+        elif self.art.sky_background:
+            self.map.image_layer("background", "../" + self.art.sky_background, (0, BACKGROUND_TOP))
+        else:
+            self.sky()
+
     def sky(self, far_clouds=((120, 140), (470, 260), (230, 420))):
-        """A sky room's own backdrop in place of the chapter's picture: the chapter's sky
-        (chapters.py), from its colour overhead down to its colour at the horizon, over the
-        whole height any screen shows, with the chapter's clouds far off and faint at
-        `far_clouds` (pictures; the drifting clouds are `clouds`)."""
+        """The chapter's own sky in place of the background picture: from the chapter's
+        colour overhead down to its colour at the horizon (chapters.py), over the whole
+        height any screen shows, with the chapter's clouds far off and faint at
+        `far_clouds` (pictures; the drifting clouds are `clouds`). A sky room draws it by
+        itself where its chapter has no sky room picture."""
         bands = Layer("background")
         top, bottom = self.art.sky
         n, y0, height = 48, BACKGROUND_TOP, 1386
@@ -578,8 +610,10 @@ class Level:
         if self.kind in ("level", "boss"):
             if self.jumps < 1:
                 raise ValueError(self.code + ": a level needs jump markers")
+            x, y = JUMP_ROW
             for i in range(self.jumps):
-                self._tile(self.hud, "jump%d" % (i + 1), "MFjumpDot", 24 + 20 * i, 40, scale=1.75, tags="JUMP")
+                self._tile(self.hud, "jump%d" % (i + 1), "MFjumpDot", x + JUMP_STEP * i, y, w=JUMP_SIZE, h=JUMP_SIZE,
+                           tags="JUMP")
         if self.zub_at is None:
             raise ValueError(self.code + ": where does Zub start?")
         zx, zy = self.zub_at
