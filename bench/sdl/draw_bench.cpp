@@ -60,9 +60,10 @@ private:
 /// The reference picture: every draw of the frame gets a region of one atlas texture
 /// holding exactly the texels the frame puts on the screen there (its picture scaled to
 /// the size drawn, or its fill colour), and the whole frame is one SDL_RenderGeometry call
-/// copying those regions 1:1 with the frame's vertex colours. An upright quad becomes a
-/// plain copy of its visible part; other triangles sample their region where they lie.
-/// It blends what the frame blends, without the frame's scaling and its many calls.
+/// copying those regions 1:1 with the frame's vertex colours: each draw becomes a plain
+/// copy of the visible part of its box (transparent where the frame leaves the box alone:
+/// around a circle, the corners of a rotated picture). It blends what the frame blends,
+/// without the frame's scaling, triangle filling and many calls.
 struct Reference {
     SDL_Texture* atlas = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -76,8 +77,7 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
     struct Piece {
         const Recorder::Draw* draw;
         SDL_Rect screen;       ///< the visible part, in pixels
-        SDL_Point at{0, 0};    ///< its place in the atlas
-        bool upright = false;  ///< a quad of two triangles with upright sides
+        SDL_Point at{0, 0};  ///< its place in the atlas
     };
     std::vector<Piece> pieces;
     for (const Recorder::Draw& d : draws) {
@@ -89,16 +89,19 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
             y0 = std::min(y0, v.position.y);
             y1 = std::max(y1, v.position.y);
         }
-        bool upright = d.vertices.size() == 6;
-        for (const SDL_Vertex& v : d.vertices)
-            upright = upright && (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
         const int cx0 = std::max(0, int(x0)), cy0 = std::max(0, int(y0));
         const int cx1 = std::min(w, int(std::ceil(x1))), cy1 = std::min(h, int(std::ceil(y1)));
         if (cx0 >= cx1 || cy0 >= cy1) continue;
-        pieces.push_back({&d, SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0}, {0, 0}, upright});
+        pieces.push_back({&d, SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0}, {0, 0}});
     }
-    // Shelves, left to right, top to bottom.
-    const int atlasWidth = std::max(w, 2048);
+    // Shelves, left to right, top to bottom. The atlas's sides are powers of two, so that
+    // every region's texture coordinates are exact and SDL sees each copy as 1:1.
+    auto pow2 = [](int n) {
+        int p = 1;
+        while (p < n) p *= 2;
+        return p;
+    };
+    const int atlasWidth = pow2(std::max(w, 2048));
     int x = 0, y = 0, shelf = 0;
     for (Piece& p : pieces) {
         if (x + p.screen.w > atlasWidth) {
@@ -110,7 +113,7 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
         x += p.screen.w;
         shelf = std::max(shelf, p.screen.h);
     }
-    const int atlasHeight = y + shelf;
+    const int atlasHeight = pow2(y + shelf);
     auto ref = std::make_unique<Reference>();
     ref->atlas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, atlasWidth, atlasHeight);
     if (!ref->atlas) return nullptr;
@@ -138,24 +141,16 @@ std::unique_ptr<Reference> buildReference(SDL_Renderer* r, eng::sdl::SdlRenderer
         }
         SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
         if (tex) SDL_SetTextureBlendMode(tex, mode);
-        // The copy: the visible part 1:1, or the triangles over their own texels.
-        if (p.upright) {
-            const SDL_Color c = tex ? p.draw->vertices[0].color : SDL_Color{255, 255, 255, 255};
-            const float sx0 = float(p.screen.x), sy0 = float(p.screen.y);
-            const float sx1 = sx0 + float(p.screen.w), sy1 = sy0 + float(p.screen.h);
-            const float u0 = float(p.at.x) / aw, v0 = float(p.at.y) / ah;
-            const float u1 = float(p.at.x + p.screen.w) / aw, v1 = float(p.at.y + p.screen.h) / ah;
-            const SDL_Vertex corner[4] = {{{sx0, sy0}, c, {u0, v0}}, {{sx1, sy0}, c, {u1, v0}},
-                                          {{sx1, sy1}, c, {u1, v1}}, {{sx0, sy1}, c, {u0, v1}}};
-            for (const int k : {0, 1, 2, 0, 2, 3}) ref->vertices.push_back(corner[k]);
-        } else {
-            for (const SDL_Vertex& q : p.draw->vertices) {
-                SDL_Vertex o = q;
-                if (!tex) o.color = {255, 255, 255, 255};
-                o.tex_coord = {std::clamp((q.position.x + dx) / aw, 0.f, 1.f), std::clamp((q.position.y + dy) / ah, 0.f, 1.f)};
-                ref->vertices.push_back(o);
-            }
-        }
+        // The copy: the visible part of the draw's box 1:1 (around a rotated picture or a
+        // circle the region is transparent, as the frame leaves it there).
+        const SDL_Color c = tex ? p.draw->vertices[0].color : SDL_Color{255, 255, 255, 255};
+        const float sx0 = float(p.screen.x), sy0 = float(p.screen.y);
+        const float sx1 = sx0 + float(p.screen.w), sy1 = sy0 + float(p.screen.h);
+        const float u0 = float(p.at.x) / aw, v0 = float(p.at.y) / ah;
+        const float u1 = float(p.at.x + p.screen.w) / aw, v1 = float(p.at.y + p.screen.h) / ah;
+        const SDL_Vertex corner[4] = {{{sx0, sy0}, c, {u0, v0}}, {{sx1, sy0}, c, {u1, v0}},
+                                      {{sx1, sy1}, c, {u1, v1}}, {{sx0, sy1}, c, {u0, v1}}};
+        for (const int k : {0, 1, 2, 0, 2, 3}) ref->vertices.push_back(corner[k]);
     }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderTarget(r, nullptr);

@@ -24,7 +24,7 @@ public:
             new (buffer_) T(std::forward<F>(f));
             ops_ = &kInline<T>;
         } else {
-            *reinterpret_cast<T**>(buffer_) = new T(std::forward<F>(f));
+            new (buffer_) T*(new T(std::forward<F>(f)));
             ops_ = &kHeap<T>;
         }
     }
@@ -63,7 +63,7 @@ private:
                                  [](void* p) { static_cast<T*>(p)->~T(); }};
     template <class T>
     static constexpr Ops kHeap{[](void* p) { (**static_cast<T**>(p))(); },
-                               [](void* to, void* from) { *static_cast<T**>(to) = *static_cast<T**>(from); },
+                               [](void* to, void* from) { new (to) T*(*static_cast<T**>(from)); },
                                [](void* p) { delete *static_cast<T**>(p); }};
 
     void reset() {

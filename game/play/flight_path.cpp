@@ -1,38 +1,56 @@
 #include "play/flight_path.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/shapes.h"
 
 namespace zub {
 
+/// The dots of one flight: each drawn as the same small circle.
+class FlightPath::Dots : public eng::DisplayObject {
+public:
+    static constexpr std::size_t kRoom = 1024;  ///< dots of a 10-second flight at full speed
+    Dots() {
+        at.reserve(kRoom);
+        dot.fill = eng::Paint::solid(1, 1, 1, 0.42f);
+    }
+    void render(eng::RenderContext& ctx) const override {
+        for (const eng::Vec2& p : at) {
+            eng::RenderContext c{ctx.renderer, ctx.transform * eng::Affine::translate(p.x, p.y), ctx.alpha};
+            dot.render(c);
+        }
+    }
+    std::vector<eng::Vec2> at;
+    eng::Circle dot{kDotRadius};
+};
+
 void FlightPath::start(eng::Group& parent) {
     clear();
-    dots_ = eng::newGroup(&parent);
+    dots_ = eng::create<Dots>(&parent);
     dots_->name = "flightPath";
     recording_ = true;
     hasLast_ = false;
 }
 
 void FlightPath::follow(eng::Vec2 at) {
-    eng::Group* g = dots_.get();
-    if (!recording_ || !g) return;
+    Dots* d = dots_.get();
+    if (!recording_ || !d) return;
     if (hasLast_ && std::hypot(at.x - last_.x, at.y - last_.y) < kSpacing) return;
-    auto dot = eng::newCircle(g, at.x, at.y, kDotRadius);
-    dot->fill = eng::Paint::solid(1, 1, 1, 0.42f);
+    d->at.push_back(at);
     last_ = at;
     hasLast_ = true;
 }
 
 void FlightPath::clear() {
-    if (eng::Group* g = dots_.get()) g->removeSelf();
+    if (Dots* d = dots_.get()) d->removeSelf();
     dots_.reset();
     recording_ = false;
 }
 
 int FlightPath::dotCount() const {
-    const eng::Group* g = dots_.get();
-    return g ? g->numChildren() : 0;
+    const Dots* d = dots_.get();
+    return d ? static_cast<int>(d->at.size()) : 0;
 }
 
 }  // namespace zub

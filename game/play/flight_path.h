@@ -2,6 +2,8 @@
 // starts a new one; while Zub flies, a dot is dropped every few units of travel; the dots
 // stay after Zub perches, so the player can see where the last shot went and correct the
 // next one, until the next launch clears them. It shows what happened, never what will.
+// The dots are one display object ("flightPath") that keeps their places in a list made
+// with room for a long flight, so dropping a dot in the air does not allocate.
 #pragma once
 
 #include "core/display.h"
@@ -24,8 +26,10 @@ public:
     bool isRecording() const { return recording_; }
     int dotCount() const;
 
+    class Dots;
+
 private:
-    eng::Ref<eng::Group> dots_;
+    eng::Ref<Dots> dots_;
     eng::Vec2 last_{};
     bool recording_ = false, hasLast_ = false;
 };
