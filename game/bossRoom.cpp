@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/engine.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 
 namespace zub {
 
@@ -14,8 +14,10 @@ void BossRoom::create(const eng::SceneParams& params) {
     createRoom(params);
     // 4
     ensureRecord();
-    // 5: chapter "F" has no level 24; every code but "M" and "C" plays by the "S" times.
-    awardTimes = awardTimesFor(chapter == "M" || chapter == "C" ? chapter : "S");
+    // A chapter without a boss room level (the bonus chapter) plays it by the times of
+    // the last chapter that has one.
+    const Chapter& own = chapterOf(chapter);
+    awardTimes = own.levelCount() >= kBossRoomLevel ? own.awardTimes : chapterOf("S").awardTimes;
 }
 
 void BossRoom::willShow(const eng::SceneParams&) {

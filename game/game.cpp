@@ -3,7 +3,7 @@
 #include <any>
 
 #include "core/engine.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "play/score.h"
 
@@ -12,10 +12,7 @@ namespace zub {
 namespace {
 
 /// The levels that bring something new show a help panel on their first play.
-bool hasHelpPanel(const std::string& chapter, int levelId) {
-    if (chapter == "M") return levelId == 3 || levelId == 6 || levelId == 10;
-    return (chapter == "C" || chapter == "S") && levelId == 1;
-}
+bool hasHelpPanel(const std::string& chapter, int levelId) { return !chapterOf(chapter).helpImage(levelId).empty(); }
 
 }  // namespace
 

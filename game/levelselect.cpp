@@ -8,7 +8,7 @@
 #include "app/context.h"
 #include "libs/controller.h"
 #include "core/engine.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 
 namespace zub {
@@ -31,7 +31,7 @@ bool LevelSelect::hasStar(const std::string& chapter, int n) {
 
 int LevelSelect::starCount(const std::string& chapter) {
     int count = 0;
-    const int levels = static_cast<int>(awardTimesFor(chapter).size());
+    const int levels = chapterOf(chapter).levelCount();
     for (int n = 1; n <= levels; ++n) count += hasStar(chapter, n) ? 1 : 0;
     return count;
 }
@@ -41,15 +41,10 @@ eng::Vec2 LevelSelect::cellPosition(int n) {
     return {kFirstX + kStep * c, kFirstY + kStep * r};
 }
 
-std::string LevelSelect::chapterIcon(const std::string& code) {
-    if (code == "M") return "images/ForestIcon.png";
-    if (code == "C") return "images/CastleIcon.png";
-    if (code == "S") return "images/SwampIcon.png";
-    return "images/ComingSoonIcon.png";
-}
+std::string LevelSelect::chapterIcon(const std::string& code) { return chapterOf(code).icon; }
 
 void LevelSelect::create(const eng::SceneParams&) {
-    chapter_ = databox().getString("currentScene").value_or("");
+    chapter_ = currentChapter();
     const std::vector<int>& awardTimes = awardTimesFor(chapter_);
 
     eng::Group* g = &view();

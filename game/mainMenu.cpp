@@ -2,6 +2,7 @@
 
 #include "classes/menu_navigation.h"
 #include "libs/controller.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 
 namespace zub {
@@ -10,7 +11,7 @@ namespace {
 
 void play() {
     if (!databox().getBool("isIntroShown")) {
-        databox().set("currentScene", "M");
+        setCurrentChapter(chapters().front().code);
         crossFadeTo("game", 1);
     } else {
         crossFadeTo("menu");

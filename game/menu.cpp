@@ -8,7 +8,7 @@
 #include "core/engine.h"
 #include "core/image.h"
 #include "levelselect.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 
 namespace zub {
@@ -25,7 +25,7 @@ eng::ButtonDef imageButton(const char* file, double w, double h, const char* ove
 }
 
 void openChapter(const char* code) {
-    databox().set("currentScene", code);
+    setCurrentChapter(code);
     crossFadeTo("levelselect");
 }
 
@@ -33,7 +33,7 @@ void openChapter(const char* code) {
 void checkHiddenChapter(int& taps) {
     const auto m24 = databox().number("M24");
     if (m24 && *m24 > 0 && taps >= ChapterSelect::kTapsNeeded) {
-        databox().set("currentScene", "F");
+        setCurrentChapter("F");
         taps = 0;
         crossFadeTo("game", 1);
     } else {
@@ -68,7 +68,7 @@ void ChapterSelect::create(const eng::SceneParams&) {
         double x, y;
     } counts[] = {{"M", 170, 310}, {"S", 170, 580}, {"C", 460, 310}};
     for (const auto& c : counts) {
-        const int levels = static_cast<int>(awardTimesFor(c.code).size());
+        const int levels = chapterOf(c.code).levelCount();
         const double y = c.y + kCountBelow;
         eng::newImage(g, "images/LevelSelectStar.png", c.x - 42, y, 30, 30);
         auto text = eng::newText(g, std::to_string(LevelSelect::starCount(c.code)) + " / " + std::to_string(levels),

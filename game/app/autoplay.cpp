@@ -10,7 +10,7 @@
 #include "core/console.h"
 #include "core/engine.h"
 #include "levelselect.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "menu.h"
 #include "play/play_scene.h"
@@ -40,7 +40,7 @@ struct Solution {
 /// The stored solution a level is played with; level 24 is finished in the boss room,
 /// its second half.
 std::string solutionPath(const std::string& chapter, int level) {
-    const std::string code = chapter + std::to_string(level) + (level == 24 ? "-2" : "");
+    const std::string code = chapter + std::to_string(level) + (level == kBossRoomLevel ? "-2" : "");
     return "solutions/" + chapter + "/" + code + ".txt";
 }
 
@@ -71,7 +71,7 @@ std::optional<Solution> loadSolution(const std::string& chapter, int level, std:
 bool zubRests(PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
 
 /// The number of levels of a chapter.
-int levelCount(const std::string& chapter) { return static_cast<int>(awardTimesFor(chapter).size()); }
+int levelCount(const std::string& chapter) { return chapterOf(chapter).levelCount(); }
 
 /// The first thing missing to play these chapters (a level document or a stored
 /// solution), as a line for standard error; "" when nothing is.
@@ -321,8 +321,10 @@ std::unique_ptr<Autoplay>& current() {
 }  // namespace
 
 std::optional<std::vector<std::string>> autoplayChapters(const std::string& value) {
-    if (value == "all") return std::vector<std::string>{"M", "C", "S", "F"};
-    if (value == "M" || value == "C" || value == "S" || value == "F") return std::vector<std::string>{value};
+    std::vector<std::string> all;
+    for (const Chapter& c : chapters()) all.push_back(c.code);
+    if (value == "all") return all;
+    if (findChapter(value)) return std::vector<std::string>{value};
     return std::nullopt;
 }
 

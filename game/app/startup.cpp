@@ -18,7 +18,6 @@ namespace zub {
 
 namespace {
 
-constexpr int kLevelCount = 24;
 constexpr double kBackSlideMs = 500;
 
 /// A stored value read as a switch: anything but nothing and false is on.
@@ -29,21 +28,6 @@ bool isOn(const StoreValue& v) {
 }
 
 }  // namespace
-
-std::optional<LevelCode> LevelCode::parse(const std::string& text) {
-    if (text.size() < 2 || text.size() > 3) return std::nullopt;
-    const std::string chapter = text.substr(0, 1);
-    const std::string digits = text.substr(1);
-    if (digits[0] < '1' || digits[0] > '9') return std::nullopt;  // no sign, no leading zero
-    int level = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        level = level * 10 + (c - '0');
-    }
-    const int last = chapter == "F" ? 1 : (chapter == "M" || chapter == "C" || chapter == "S") ? kLevelCount : 0;
-    if (level > last) return std::nullopt;
-    return LevelCode{chapter, level};
-}
 
 StartupState& startupState() { return shared<StartupState>(); }
 
@@ -82,7 +66,7 @@ void startup(const StartupOptions& options) {
     eng::SceneManager& scenes = e.scenes();
     registerScenes(scenes);
     scenes.recycleOnSceneChange = true;
-    scenes.variables["levelCount"] = kLevelCount;
+    scenes.variables["levelCount"] = chapters().front().levelCount();
     // The level documents draw their sprites from the sheets; their modules go first.
     Published::registerSheetModules();
 
@@ -109,7 +93,7 @@ void startup(const StartupOptions& options) {
 
     // 9. The first scene.
     if (options.level) {
-        box.set("currentScene", options.level->chapter);
+        setCurrentChapter(options.level->chapter);
         scenes.gotoScene("game", {eng::Effect::None, 0, options.level->level});
     } else {
         scenes.gotoScene("SplashScreen", {eng::Effect::None, 0, {}});

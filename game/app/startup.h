@@ -1,6 +1,7 @@
 // startup: the start-up sequence, run once when the game launches, in this order (later
 // steps rely on earlier ones): status bar; scene manager (the game's scenes, recycling on,
-// "levelCount" = 24); the back-key hook on "Android" and "WinPhone"; controller navigation;
+// "levelCount", the
+// chapters' level count); the back-key hook on "Android" and "WinPhone"; controller navigation;
 // the store with its defaults; the sound switches from the store; relayout; overscan
 // compensation with "overscanValue"; the first scene, "SplashScreen".
 //
@@ -14,16 +15,9 @@
 #include "core/device.h"
 #include "core/input.h"
 #include "core/listeners.h"
+#include "libs/chapters.h"
 
 namespace zub {
-
-/// A level named by its chapter code and number ("M1", "S24", "F1").
-struct LevelCode {
-    std::string chapter;
-    int level = 0;
-    /// The code of an existing level, or nothing.
-    static std::optional<LevelCode> parse(const std::string& text);
-};
 
 /// Developer and tester choices for one run; none of them is stored.
 struct StartupOptions {

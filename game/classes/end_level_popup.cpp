@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "libs/controller.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "libs/hints.h"
 #include "libs/sounds.h"
@@ -31,18 +32,6 @@ constexpr double kFailMedalY = 190, kFailRowY = kBannerY;
 constexpr double kPassedY = -80;
 constexpr double kRowGap = 30;
 constexpr double kSlideMs = 250;
-
-int levelCount() {
-    auto& vars = eng::engine().scenes().variables;
-    auto it = vars.find("levelCount");
-    if (it != vars.end())
-        if (const int* n = std::any_cast<int>(&it->second)) return *n;
-    return 24;
-}
-
-void createRecordIfAbsent(const std::string& key) {
-    if (!databox().has(key)) databox().set(key, 0);
-}
 
 void reloadLevel(int level) { eng::engine().scenes().gotoScene("reload_game", {eng::Effect::None, 0, level}); }
 
@@ -179,13 +168,13 @@ void EndLevelPopup::show(const Outcome& o) {
 
 void EndLevelPopup::offerHint(bool failed) {
     if (!offersHints_ || !levelId_) return;
-    const std::string chapter = databox().getString("currentScene").value_or("");
+    const std::string chapter = currentChapter();
     hints().noteOutcome(chapter, *levelId_, failed);
     hint->isVisible = failed && hints().offersHint(chapter, *levelId_);
 }
 
 void EndLevelPopup::showNextHint() {
-    const std::string chapter = databox().getString("currentScene").value_or("");
+    const std::string chapter = currentChapter();
     const LevelHints* launches = levelId_ ? hints().forLevel(chapter, *levelId_) : nullptr;
     eng::Group* view = this->view();
     if (!launches || !view) return;
@@ -200,8 +189,8 @@ void EndLevelPopup::showNextHint() {
 }
 
 void EndLevelPopup::applyChapterEndRule(const Outcome& o) {
-    const std::string chapter = databox().getString("currentScene").value_or("");
-    const bool chapterEnd = (chapter == "S" && o.levelId == 24) || chapter == "F";
+    // The last level of a chapter that leads nowhere ("S", the bonus chapter) is passed.
+    const bool chapterEnd = o.levelId && !levelAfter({currentChapter(), *o.levelId});
     next->isVisible = !chapterEnd;
     if (chapterEnd) dropPassedStamp();
 }
@@ -218,19 +207,13 @@ void EndLevelPopup::dropPassedStamp() {
 
 void EndLevelPopup::onNext() {
     if (!levelId_) return;
-    const int level = *levelId_;
-    const std::string chapter = databox().getString("currentScene").value_or("");
-    const int last = levelCount();
-    if (level < last && chapter != "F") {
-        createRecordIfAbsent(chapter + std::to_string(level + 1));
-        reloadLevel(level + 1);
-    } else if (level == last && (chapter == "M" || chapter == "C")) {
-        const std::string following = chapter == "M" ? "C" : "S";
-        createRecordIfAbsent(following + "1");
-        databox().set("currentScene", following);
-        reloadLevel(1);
-    }
-    // The last level of "S" and the bonus chapter lead nowhere: the click is all.
+    // Past the end of a chapter that leads nowhere the click is all.
+    const std::string chapter = currentChapter();
+    const auto following = levelAfter({chapter, *levelId_});
+    if (!following) return;
+    ensureLevelRecord(*following);
+    if (following->chapter != chapter) setCurrentChapter(following->chapter);
+    reloadLevel(following->level);
 }
 
 eng::Ref<EndLevelPopup> newEndLevelPopup(const EndLevelPopupParams& params) {

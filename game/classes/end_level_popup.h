@@ -2,9 +2,9 @@
 // scene and shown once with the outcome; it picks one of four layouts (award, completion,
 // return from the sky room, failure), plays the matching sound, slides down from the top
 // to the middle of the screen over a shade, and offers Menu, Restart, Help, Next and the
-// sound toggle. Next leads on to the following level, across chapter ends ("M" to "C",
-// "C" to "S"); after the last level of "S", or in the bonus chapter, a Passed stamp
-// drops in instead.
+// sound toggle. Next leads on to the following level, across chapter ends (the chapter
+// table's next chapter); after the last level of a chapter that leads nowhere ("S", the
+// bonus chapter), a Passed stamp drops in instead.
 #pragma once
 
 #include <optional>

@@ -1,10 +1,10 @@
 #include "classes/help.h"
 
-#include <map>
 #include <utility>
 
 #include "core/console.h"
 #include "core/engine.h"
+#include "libs/chapters.h"
 
 namespace zub {
 
@@ -13,13 +13,8 @@ constexpr double kH = eng::Screen::kContentHeight;
 }
 
 std::string Help::imageFor(const std::string& chapter, int levelId) {
-    static const std::map<std::pair<std::string, int>, std::string> images = {
-        {{"M", 3}, "images/HelpScreenBlueOrb.png"},  {{"M", 6}, "images/HelpScreenRedOrb.png"},
-        {{"M", 10}, "images/HelpScreenYellowOrb.png"}, {{"C", 1}, "images/HelpScreen2-1.png"},
-        {{"S", 1}, "images/HelpScreen4-1.png"},
-    };
-    auto it = images.find({chapter, levelId});
-    return it == images.end() ? std::string() : it->second;
+    const Chapter* row = findChapter(chapter);
+    return row ? row->helpImage(levelId) : std::string();
 }
 
 std::string Help::markKey(const std::string& chapter, int levelId) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/engine.h"
+#include "libs/chapters.h"
 #include "libs/sounds.h"
 #include "play/angle.h"
 #include "play/play_scene.h"
@@ -123,7 +124,7 @@ void PlayScene::enterPortal(PreCollisionEvent& e, eng::level::Node& entry) {
     NodeRef exit = levelRoot->findByName("portalExit" + std::to_string(number));
     if (!exit) return;
     const std::string boostDirection = exit->firstTag();
-    if (chapter == "M" || chapter == "C" || chapter == "S") exit->isVisible = false;
+    if (chapterOf(chapter).hidesPortalExits) exit->isVisible = false;
     portalBoost(exit, boostDirection);
 }
 

@@ -113,7 +113,7 @@ void PlayScene::createRoom(const eng::SceneParams& params) {
     sidebar = newSidebar({&view(), levelId, [] { controller().setVisualButtons(); }, [this] { world_.start(); }});
 }
 
-void PlayScene::ensureRecord() { ensureLevelRecord(chapter, levelId); }
+void PlayScene::ensureRecord() { ensureLevelRecord({chapter, levelId}); }
 
 void PlayScene::startClock(int seconds) { clock.start(seconds, owner(), viewRef()); }
 
@@ -236,7 +236,7 @@ void PlayScene::startPlay() {
 
 void PlayScene::playMusic() {
     if (!databox().getBool("isSoundOn")) return;
-    sounds().playStream(chapter == "M" || chapter == "C" ? "background_music" : "swamp_background_music");
+    sounds().playStream(chapterOf(chapter).music);
 }
 
 // ---- leaving ----

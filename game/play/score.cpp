@@ -8,15 +8,8 @@
 
 namespace zub {
 
-std::string levelRecordKey(const std::string& chapter, int levelId) { return chapter + std::to_string(levelId); }
-
-void ensureLevelRecord(const std::string& chapter, int levelId) {
-    const std::string key = levelRecordKey(chapter, levelId);
-    if (!databox().has(key)) databox().set(key, 0);
-}
-
 bool verifyScore(const std::string& chapter, int levelId, int secondsLeft, const std::vector<int>& awardTimes) {
-    const std::string key = levelRecordKey(chapter, levelId);
+    const std::string key = LevelCode{chapter, levelId}.text();
     const double best = databox().getNumber(key, 0);
     if (best < secondsLeft) {
         databox().set(key, secondsLeft);
@@ -26,26 +19,14 @@ bool verifyScore(const std::string& chapter, int levelId, int secondsLeft, const
     return false;
 }
 
-void unlockAfterGoal(const std::string& chapter, int levelId, int levelCount) {
-    if (chapter == "F") return;
-    if (levelId < levelCount) {
-        ensureLevelRecord(chapter, levelId + 1);
-    } else if (levelId == 24 && chapter == "M") {
-        ensureLevelRecord("C", 1);
-    } else if (levelId == 24 && chapter == "C") {
-        ensureLevelRecord("S", 1);
-    }
+void unlockAfterGoal(const LevelCode& code) {
+    if (auto following = levelAfter(code)) ensureLevelRecord(*following);
 }
 
 int wholeSeconds(double seconds) {
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     if (std::isnan(seconds)) return 0;
     return static_cast<int>(std::clamp(std::trunc(seconds), lo, hi));
-}
-
-std::string currentChapter() {
-    auto c = databox().getString("currentScene");
-    return c && !c->empty() ? *c : std::string("M");
 }
 
 }  // namespace zub

@@ -19,14 +19,6 @@ constexpr double kSequenceMs = 1000;
 constexpr double kExplosionMs = 100;
 constexpr double kPortalMs = 100;
 
-int levelCount() {
-    const auto& vars = eng::engine().scenes().variables;
-    auto it = vars.find("levelCount");
-    if (it != vars.end())
-        if (const int* n = std::any_cast<int>(&it->second)) return *n;
-    return 24;
-}
-
 }  // namespace
 
 void PlayScene::death(PreCollisionEvent& e) {
@@ -96,7 +88,7 @@ void PlayScene::finishHandOver() {
     eng::SceneManager& scenes = eng::engine().scenes();
     scenes.removeScene("game");
     RoomParams params{levelId, clock.secondsLeft, orbLeft};
-    scenes.gotoScene(levelId == 24 ? "bossRoom" : "skyRoom", {eng::Effect::SlideLeft, 800, params});
+    scenes.gotoScene(levelId == kBossRoomLevel ? "bossRoom" : "skyRoom", {eng::Effect::SlideLeft, 800, params});
 }
 
 void PlayScene::goal(PreCollisionEvent& e) {
@@ -115,7 +107,7 @@ void PlayScene::goal(PreCollisionEvent& e) {
     if (rules_.printWin) eng::print(" You WIN !! ");
     state.isLevelOver = true;
     // W2
-    if (rules_.goalScores) unlockAfterGoal(chapter, levelId, levelCount());
+    if (rules_.goalScores) unlockAfterGoal({chapter, levelId});
     after(kSequenceMs, [this] { finishGoal(); });
 }
 
@@ -134,7 +126,7 @@ void PlayScene::finishGoal() {
     if (verifyScore()) {
         endLevelPopup->show(Outcome{true, levelId, left, left});
     } else {
-        const int best = wholeSeconds(databox().getNumber(levelRecordKey(chapter, levelId), 0));
+        const int best = wholeSeconds(databox().getNumber(LevelCode{chapter, levelId}.text(), 0));
         endLevelPopup->show(Outcome{false, levelId, left, best});
     }
 }

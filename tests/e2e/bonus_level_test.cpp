@@ -12,7 +12,7 @@
 #include "audio/player.h"
 #include "e2e/new_player.h"
 #include "game.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 

@@ -21,7 +21,8 @@
 #include "audio/player.h"
 #include "core/engine.h"
 #include "engine/engine_fixture.h"
-#include "libs/award_times.h"
+#include "classes/help.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "sdl/runner.h"
 #include "zub-solve/proofs.h"
@@ -38,23 +39,21 @@ struct Played {
     bool roomGoal = false;  ///< the sky room's goal printed its line
 };
 
-/// The level a win opens: the chapter's next, or the next chapter's first after the
-/// last; "" where a win opens nothing (the last chapter's last level, the bonus level).
+/// The level a win opens (the chapter table's rule, checked case by case in
+/// tests/play/outcome_test.cpp); "" where a win opens nothing.
 std::string nextLevel(const solve::StoredSolution& s) {
-    const int count = static_cast<int>(zub::awardTimesFor(s.chapter).size());
-    if (s.level < count) return s.chapter + std::to_string(s.level + 1);
-    if (s.chapter == "M") return "C1";
-    if (s.chapter == "C") return "S1";
-    return {};
+    const auto following = zub::levelAfter({s.chapter, s.level});
+    return following ? following->text() : std::string();
 }
 
 Played play(const solve::StoredSolution& s) {
     const std::filesystem::path docs = testing_support::processTempDir("zub-solutions") / s.name;
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
-    std::ofstream(docs / "databox.json") << "{\"isIntroShown\": true, \"isHelpShown\": true, \"M3helpScreen\": true, "
-                                            "\"M6helpScreen\": true, \"M10helpScreen\": true, \"C1helpScreen\": true, "
-                                            "\"S1helpScreen\": true}";
+    std::string store = "{\"isIntroShown\": true, \"isHelpShown\": true";
+    for (const zub::Chapter& c : zub::chapters())
+        for (const auto& help : c.helpScreens) store += ", \"" + zub::Help::markKey(c.code, help.first) + "\": true";
+    std::ofstream(docs / "databox.json") << store << "}";
     eng::EngineConfig config;
     config.resourceRoot = testing_support::sourceDir() / "assets";
     config.documentsDir = docs;

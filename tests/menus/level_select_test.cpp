@@ -8,7 +8,7 @@
 
 #include "core/engine.h"
 #include "levelselect.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "menu_fixture.h"

@@ -67,7 +67,7 @@ TEST_F(PlayOutcome, TheGoalUnlocksWhatFollows) {
         SCOPED_TRACE(testing::Message() << c.chapter << c.level);
         for (const char* key : {"M6", "C13", "C1", "S1", "S24"}) zub::databox().remove(key);
         if (*c.existing) zub::databox().set(c.existing, 33);
-        zub::unlockAfterGoal(c.chapter, c.level, 24);
+        zub::unlockAfterGoal({c.chapter, c.level});
         if (*c.existing) {
             EXPECT_EQ(record(c.existing), 33);
         }

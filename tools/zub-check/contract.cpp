@@ -3,6 +3,8 @@
 #include <map>
 #include <regex>
 
+#include "libs/chapters.h"
+
 namespace zubcheck {
 
 using eng::level::Node;
@@ -135,13 +137,13 @@ private:
 }  // namespace
 
 bool classify(const std::string& fileName, DocumentKind& kind) {
-    static const std::regex pattern(R"(^([MCSF])([1-9][0-9]?)(-2)?\.json$)");
+    static const std::regex pattern(R"(^([A-Z])([1-9][0-9]?)(-2)?\.json$)");
     std::smatch m;
     if (!std::regex_match(fileName, m, pattern)) return false;
-    const int level = std::stoi(m[2].str());
-    if (level > 24 || (m[1] == "F" && level != 1)) return false;
+    const auto code = zub::LevelCode::parse(m[1].str() + m[2].str());
+    if (!code) return false;
     if (!m[3].matched) kind = DocumentKind::Level;
-    else kind = level == 24 ? DocumentKind::BossRoom : DocumentKind::SkyRoom;
+    else kind = code->level == zub::kBossRoomLevel ? DocumentKind::BossRoom : DocumentKind::SkyRoom;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "audio/player.h"
 #include "classes/end_level_popup.h"
+#include "classes/help.h"
 #include "core/engine.h"
 #include "core/temporary_folder.h"
 #include "libs/databox.h"
@@ -35,8 +36,8 @@ const std::filesystem::path& workFolder() {
 /// seen (a returning player; the panels halt the clock anyway), the level open, no sound.
 std::string seedStore(const ReplaySetup& s) {
     std::string json = "{\"isIntroShown\": true, \"isHelpShown\": true, \"isSoundOn\": false, \"isMusicOn\": false";
-    for (const char* mark : {"M3helpScreen", "M6helpScreen", "M10helpScreen", "C1helpScreen", "S1helpScreen"})
-        json += std::string(", \"") + mark + "\": true";
+    for (const zub::Chapter& c : zub::chapters())
+        for (const auto& help : c.helpScreens) json += ", \"" + zub::Help::markKey(c.code, help.first) + "\": true";
     json += ", \"currentScene\": \"" + s.chapter + "\", \"" + s.chapter + std::to_string(s.level) + "\": 0}";
     return json;
 }

@@ -9,7 +9,7 @@
 
 #include "candidates.h"
 #include "proofs.h"
-#include "libs/award_times.h"
+#include "libs/chapters.h"
 
 namespace solve {
 
