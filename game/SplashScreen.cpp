@@ -3,6 +3,7 @@
 #include "Published/sheet_modules.h"
 #include "classes/maker_backdrop.h"
 #include "core/engine.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -19,7 +20,7 @@ void SplashScreen::didShow(const eng::SceneParams&) {
     eng::engine().timers.performWithDelay(
         kShowMs,
         [](const eng::TimerEvent&) {
-            eng::engine().scenes().gotoScene("mainMenu", {eng::Effect::Fade, kFadeMs, {}});
+            eng::engine().scenes().gotoScene(sceneName::kMainMenu, {eng::Effect::Fade, kFadeMs, {}});
         },
         1, owner());
 }

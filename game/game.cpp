@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
+#include "libs/scene_names.h"
 #include "play/score.h"
 
 namespace zub {
@@ -20,13 +21,14 @@ Game::Game() : PlayScene(levelRules()) {}
 
 void Game::create(const eng::SceneParams& params) {
     // 1
-    if (const int* n = std::any_cast<int>(&params)) {
-        levelId = *n;
+    if (const auto code = levelOf(params)) {
+        chapter = code->chapter;
+        levelId = code->level;
     } else {
         eng::diag("game: entered without a level number; playing level 1");
+        chapter = currentChapter();
         levelId = 1;
     }
-    chapter = currentChapter();
     auto startPhysics = [this] { world().start(); };
     // 2
     endLevelPopup = newEndLevelPopup({&view(), levelId, true});

@@ -10,6 +10,7 @@
 #include "core/engine.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -77,8 +78,8 @@ void LevelSelect::create(const eng::SceneParams&) {
     eng::ButtonDef back;
     back.defaultFile = "images/LevelSelectBackButton.png";
     back.onRelease = [](eng::Button&) {
-        eng::engine().scenes().removeScene("menu");
-        crossFadeTo("menu");
+        eng::engine().scenes().removeScene(sceneName::kChapterSelect);
+        crossFadeTo(sceneName::kChapterSelect);
     };
     back_ = eng::newButton(g, back, 120, 120);
 
@@ -102,7 +103,7 @@ void LevelSelect::addLevel(int n, int awardTime) {
         def.labelColor = eng::Color{1, 1, 1, 1};
         def.labelOverColor = eng::Color{0.5f, 0.5f, 0.5f, 1};
         def.id = std::to_string(n);
-        def.onRelease = [n](eng::Button&) { crossFadeTo("game", n); };
+        def.onRelease = [code = LevelCode{chapter_, n}](eng::Button&) { crossFadeTo(sceneName::kLevel, levelParams(code)); };
     } else {
         def.defaultFile = "images/LevelSelectLockedLevel.png";
         def.isEnabled = false;

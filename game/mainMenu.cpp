@@ -4,6 +4,7 @@
 #include "libs/controller.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -11,10 +12,11 @@ namespace {
 
 void play() {
     if (!databox().getBool("isIntroShown")) {
-        setCurrentChapter(chapters().front().code);
-        crossFadeTo("game", 1);
+        const std::string first = chapters().front().code;
+        setCurrentChapter(first);
+        crossFadeTo(sceneName::kLevel, levelParams({first, 1}));
     } else {
-        crossFadeTo("menu");
+        crossFadeTo(sceneName::kChapterSelect);
     }
 }
 
@@ -26,7 +28,7 @@ void selectForController(const eng::Ref<eng::Button>& shown) {
 
 void MainMenu::create(const eng::SceneParams&) {
     buildBackdrop(380);
-    buildBox(play, "images/creditsButton.png", [] { crossFadeTo("credits"); }, selectForController);
+    buildBox(play, "images/creditsButton.png", [] { crossFadeTo(sceneName::kCredits); }, selectForController);
 }
 
 }  // namespace zub

@@ -10,6 +10,7 @@
 #include "levelselect.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -26,7 +27,7 @@ eng::ButtonDef imageButton(const char* file, double w, double h, const char* ove
 
 void openChapter(const char* code) {
     setCurrentChapter(code);
-    crossFadeTo("levelselect");
+    crossFadeTo(sceneName::kLevelSelect);
 }
 
 /// One tap's check; runs whether or not the chapter select is still showing.
@@ -35,7 +36,7 @@ void checkHiddenChapter(int& taps) {
     if (m24 && *m24 > 0 && taps >= ChapterSelect::kTapsNeeded) {
         setCurrentChapter("F");
         taps = 0;
-        crossFadeTo("game", 1);
+        crossFadeTo(sceneName::kLevel, levelParams({"F", 1}));
     } else {
         taps = 0;
     }
@@ -60,7 +61,7 @@ void ChapterSelect::create(const eng::SceneParams&) {
                                                   "images/ChapterSelectComingSoonButtonOver.png"),
                                       460, 580, [this] { tapComingSoon(); }));
     buttons_.push_back(newClickButton(g, imageButton("images/ChapterSelectBackButton.png", 171, 90), 320, 850,
-                                      [] { crossFadeTo("mainMenu"); }));
+                                      [] { crossFadeTo(sceneName::kMainMenu); }));
 
     // Each chapter's count of awards, under its button: a star and "5 / 24".
     const struct {
@@ -87,9 +88,9 @@ void ChapterSelect::tapComingSoon() {
 
 void ChapterSelect::didShow(const eng::SceneParams&) {
     eng::SceneManager& scenes = eng::engine().scenes();
-    scenes.removeScene("mainMenu");
-    scenes.removeScene("levelselect");
-    scenes.removeScene("game");
+    scenes.removeScene(sceneName::kMainMenu);
+    scenes.removeScene(sceneName::kLevelSelect);
+    scenes.removeScene(sceneName::kLevel);
     registerScreenButtons(buttons_);
 }
 

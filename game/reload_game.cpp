@@ -3,6 +3,7 @@
 #include "classes/maker_backdrop.h"
 #include "core/engine.h"
 #include "libs/relayout.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -16,13 +17,13 @@ void ReloadGame::create(const eng::SceneParams&) {
     newMakerLogo(g);
 }
 
-void ReloadGame::willShow(const eng::SceneParams& level) { eng::engine().scenes().loadScene("game", level); }
+void ReloadGame::willShow(const eng::SceneParams& level) { eng::engine().scenes().loadScene(sceneName::kLevel, level); }
 
 void ReloadGame::didShow(const eng::SceneParams& level) {
     eng::engine().timers.performWithDelay(
         kWaitMs,
         [level](const eng::TimerEvent&) {
-            eng::engine().scenes().gotoScene("game", {eng::Effect::None, 0, level});
+            eng::engine().scenes().gotoScene(sceneName::kLevel, {eng::Effect::None, 0, level});
         },
         1, owner());
 }

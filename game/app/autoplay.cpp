@@ -15,6 +15,7 @@
 #include "menu.h"
 #include "play/play_scene.h"
 #include "sdl/input_script.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -120,7 +121,7 @@ private:
             fail("nothing has happened for two minutes (in the scene \"" + name + "\")");
             return;
         }
-        if (auto* menu = dynamic_cast<TitleScreen*>(scene); menu && name == "mainMenu") {
+        if (auto* menu = dynamic_cast<TitleScreen*>(scene); menu && name == sceneName::kMainMenu) {
             if (!pressedPlay_ && !scenes.isTransitioning()) {
                 const auto buttons = menu->buttons();
                 if (!buttons.empty() && buttons[0]) {
@@ -134,14 +135,14 @@ private:
             followRoute(scene, name, now);
             if (route_ != Route::None) return;
         }
-        if (name == "levelselect") {
+        if (name == sceneName::kLevelSelect) {
             // The game sends the player here when a level's document cannot be played.
             fail("back at the level select instead of playing " + nextCode() + " (see the line above)");
             return;
         }
         auto* play = dynamic_cast<PlayScene*>(scene);
         if (!play || !play->isPlayable()) return;
-        if (name == "game" && (play->levelId != level_ || play->chapter != playing_)) {
+        if (name == sceneName::kLevel && (play->levelId != level_ || play->chapter != playing_)) {
             if (!startLevel(*play, now)) return;
         }
         if (!solution_) return;
@@ -235,7 +236,7 @@ private:
             return;
         }
         if (eng::engine().scenes().isTransitioning()) return;
-        if (auto* select = dynamic_cast<LevelSelect*>(scene); select && name == "levelselect") {
+        if (auto* select = dynamic_cast<LevelSelect*>(scene); select && name == sceneName::kLevelSelect) {
             if (route_ == Route::ToLevelSelect) {
                 const auto buttons = select->buttons();
                 if (buttons.empty() || !buttons.back()) return fail("the level select has no back button");
@@ -244,7 +245,7 @@ private:
             }
             return;
         }
-        if (auto* chapters = dynamic_cast<ChapterSelect*>(scene); chapters && name == "menu") {
+        if (auto* chapters = dynamic_cast<ChapterSelect*>(scene); chapters && name == sceneName::kChapterSelect) {
             if (route_ == Route::ToChapterSelect) {
                 route_ = Route::TappingComingSoon;
                 comingSoonTaps_ = 0;
@@ -257,7 +258,7 @@ private:
             }
             return;
         }
-        if (name == "game" && dynamic_cast<PlayScene*>(scene)) route_ = Route::None;
+        if (name == sceneName::kLevel && dynamic_cast<PlayScene*>(scene)) route_ = Route::None;
     }
 
     void finishLevel(bool won, const std::string& note) {

@@ -11,6 +11,7 @@
 #include "menu.h"
 #include "reload_game.h"
 #include "skyRoom.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -22,15 +23,15 @@ void add(eng::SceneManager& scenes, const char* name) {
 }  // namespace
 
 void registerScenes(eng::SceneManager& scenes) {
-    add<SplashScreen>(scenes, "SplashScreen");
-    add<MainMenu>(scenes, "mainMenu");
-    add<Credits>(scenes, "credits");
-    add<ChapterSelect>(scenes, "menu");
-    add<LevelSelect>(scenes, "levelselect");
-    add<ReloadGame>(scenes, "reload_game");
-    add<Game>(scenes, "game");
-    add<SkyRoom>(scenes, "skyRoom");
-    add<BossRoom>(scenes, "bossRoom");
+    add<SplashScreen>(scenes, sceneName::kSplash);
+    add<MainMenu>(scenes, sceneName::kMainMenu);
+    add<Credits>(scenes, sceneName::kCredits);
+    add<ChapterSelect>(scenes, sceneName::kChapterSelect);
+    add<LevelSelect>(scenes, sceneName::kLevelSelect);
+    add<ReloadGame>(scenes, sceneName::kReload);
+    add<Game>(scenes, sceneName::kLevel);
+    add<SkyRoom>(scenes, sceneName::kSkyRoom);
+    add<BossRoom>(scenes, sceneName::kBossRoom);
 }
 
 }  // namespace zub

@@ -13,6 +13,7 @@
 #include "libs/overscan.h"
 #include "libs/relayout.h"
 #include "libs/sounds.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -94,9 +95,9 @@ void startup(const StartupOptions& options) {
     // 9. The first scene.
     if (options.level) {
         setCurrentChapter(options.level->chapter);
-        scenes.gotoScene("game", {eng::Effect::None, 0, options.level->level});
+        scenes.gotoScene(sceneName::kLevel, {eng::Effect::None, 0, levelParams(*options.level)});
     } else {
-        scenes.gotoScene("SplashScreen", {eng::Effect::None, 0, {}});
+        scenes.gotoScene(sceneName::kSplash, {eng::Effect::None, 0, {}});
     }
 }
 

@@ -10,6 +10,8 @@
 #include "libs/hints.h"
 #include "libs/sounds.h"
 #include "mydata.h"
+#include "libs/scene_names.h"
+#include "classes/menu_navigation.h"
 
 namespace zub {
 
@@ -33,7 +35,9 @@ constexpr double kPassedY = -80;
 constexpr double kRowGap = 30;
 constexpr double kSlideMs = 250;
 
-void reloadLevel(int level) { eng::engine().scenes().gotoScene("reload_game", {eng::Effect::None, 0, level}); }
+void reloadLevel(const LevelCode& code) {
+    eng::engine().scenes().gotoScene(sceneName::kReload, {eng::Effect::None, 0, levelParams(code)});
+}
 
 }  // namespace
 
@@ -61,10 +65,10 @@ void EndLevelPopup::build() {
     help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
     sound.make(this, panelSoundToggle(levelId_));
     menu = newPanelButton(this, "images/MenuButton.png", 63, 123,
-                          [] { eng::engine().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333}); });
+                          [] { crossFadeTo(sceneName::kLevelSelect); });
     restart = newPanelButton(this, "images/RestartButton.png", 87, 124, [this] {
-        eng::engine().scenes().gotoScene("reload_game",
-                                         {eng::Effect::None, 0, levelId_ ? std::any(*levelId_) : std::any()});
+        eng::engine().scenes().gotoScene(
+            sceneName::kReload, {eng::Effect::None, 0, levelId_ ? levelParams({currentChapter(), *levelId_}) : eng::SceneParams()});
     });
     next = newPanelButton(this, "images/NextButton.png", 124, 124, [this] { onNext(); });
     next->isVisible = false;
@@ -213,7 +217,7 @@ void EndLevelPopup::onNext() {
     if (!following) return;
     ensureLevelRecord(*following);
     if (following->chapter != chapter) setCurrentChapter(following->chapter);
-    reloadLevel(following->level);
+    reloadLevel(*following);
 }
 
 eng::Ref<EndLevelPopup> newEndLevelPopup(const EndLevelPopupParams& params) {

@@ -6,6 +6,8 @@
 #include "core/engine.h"
 #include "libs/controller.h"
 #include "mydata.h"
+#include "libs/scene_names.h"
+#include "classes/menu_navigation.h"
 
 namespace zub {
 
@@ -35,11 +37,11 @@ void Sidebar::build() {
     help = newPanelButton(this, "images/HelpButton.png", 64, 124, [] { mydata().showDeck(); });
     sound.make(this, panelSoundToggle(params_.levelId));
     menu = newPanelButton(this, "images/MenuButton.png", 63, 123,
-                          [] { eng::engine().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333}); });
+                          [] { crossFadeTo(sceneName::kLevelSelect); });
     restart = newPanelButton(this, "images/RestartButton.png", 87, 124, [this] {
         const std::optional<int>& level = params_.levelId;
         eng::print("params=" + (level ? std::to_string(*level) : std::string()));
-        eng::engine().scenes().gotoScene("reload_game", {eng::Effect::None, 0, level ? std::any(*level) : std::any()});
+        eng::engine().scenes().gotoScene(sceneName::kReload, {eng::Effect::None, 0, level ? levelParams({currentChapter(), *level}) : eng::SceneParams()});
     });
     resume = newPanelButton(this, "images/ResumeButton.png", 93, 124, [this] {
         hide();

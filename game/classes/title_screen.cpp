@@ -7,6 +7,7 @@
 #include "core/image.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -42,8 +43,8 @@ void TitleScreen::buildBox(std::function<void()> onPlay, const std::string& corn
 
 void TitleScreen::didShow(const eng::SceneParams&) {
     eng::SceneManager& scenes = eng::engine().scenes();
-    scenes.removeScene("SplashScreen");
-    scenes.removeScene("menu");
+    scenes.removeScene(sceneName::kSplash);
+    scenes.removeScene(sceneName::kChapterSelect);
     // The sound manager keeps the menu music going when it already plays.
     if (databox().getBool("isSoundOn")) sounds().playStream("menu_music");
     registerScreenButtons(buttons());

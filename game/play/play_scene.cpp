@@ -11,6 +11,8 @@
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/score.h"
+#include "libs/scene_names.h"
+#include "classes/menu_navigation.h"
 
 namespace zub {
 
@@ -93,15 +95,15 @@ void PlayScene::leaveBrokenLevel(const std::string& why) {
     if (eng::level::Level* r = levelRoot.get()) r->removeSelf();
     levelRoot.reset();
     eng::SceneManager& scenes = eng::engine().scenes();
-    const std::string back = scenes.isRegistered("levelselect") ? "levelselect" : "mainMenu";
+    const std::string back = scenes.isRegistered(sceneName::kLevelSelect) ? sceneName::kLevelSelect : sceneName::kMainMenu;
     eng::diag(sceneName() + ": " + why + "; back to " + back);
-    scenes.gotoScene(back, {eng::Effect::CrossFade, 333, {}});
+    crossFadeTo(back);
 }
 
 void PlayScene::createRoom(const eng::SceneParams& params) {
     chapter = currentChapter();
     // 1
-    if (const RoomParams* p = std::any_cast<RoomParams>(&params)) {
+    if (const RoomParams* p = roomParamsOf(params)) {
         timeLeft = p->timeLeft;
         levelId = p->levelId;
         orbLeft = p->orbLeft;
@@ -224,8 +226,8 @@ void PlayScene::gatherOrbs(bool recordOrbLeft) {
 
 void PlayScene::discardMenus() {
     eng::SceneManager& scenes = eng::engine().scenes();
-    scenes.removeScene("levelselect");
-    scenes.removeScene("menu");
+    scenes.removeScene(sceneName::kLevelSelect);
+    scenes.removeScene(sceneName::kChapterSelect);
 }
 
 void PlayScene::startPlay() {

@@ -3,6 +3,7 @@
 // room), and one entry per power orb of the level, 1 not picked, 0 picked.
 #pragma once
 
+#include <any>
 #include <vector>
 
 namespace zub {
@@ -12,5 +13,8 @@ struct RoomParams {
     double timeLeft = 0;
     std::vector<int> orbLeft;
 };
+
+/// The room parameters a room scene was entered with, or null.
+inline const RoomParams* roomParamsOf(const std::any& params) { return std::any_cast<RoomParams>(&params); }
 
 }  // namespace zub

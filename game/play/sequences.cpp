@@ -8,6 +8,7 @@
 #include "libs/databox.h"
 #include "play/play_scene.h"
 #include "play/score.h"
+#include "libs/scene_names.h"
 
 namespace zub {
 
@@ -86,9 +87,9 @@ void PlayScene::finishHandOver() {
     removeHud();
     // G3: the level scene goes; its watch and delays end with it.
     eng::SceneManager& scenes = eng::engine().scenes();
-    scenes.removeScene("game");
+    scenes.removeScene(sceneName::kLevel);
     RoomParams params{levelId, clock.secondsLeft, orbLeft};
-    scenes.gotoScene(levelId == kBossRoomLevel ? "bossRoom" : "skyRoom", {eng::Effect::SlideLeft, 800, params});
+    scenes.gotoScene(levelId == kBossRoomLevel ? sceneName::kBossRoom : sceneName::kSkyRoom, {eng::Effect::SlideLeft, 800, params});
 }
 
 void PlayScene::goal(PreCollisionEvent& e) {

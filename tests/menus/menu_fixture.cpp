@@ -12,14 +12,15 @@
 #include "core/shapes.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
+#include "libs/scene_names.h"
 
 namespace menus_testing {
 
 namespace {
 
 int levelOf(const eng::SceneParams& p) {
-    if (const int* n = std::any_cast<int>(&p)) return *n;
-    return -1;
+    const auto code = zub::levelOf(p);
+    return code ? code->level : -1;
 }
 
 class StandInGame : public eng::Scene {

@@ -1,4 +1,5 @@
 #include "overlays/overlay_fixture.h"
+#include "libs/scene_names.h"
 
 #include <atomic>
 #include <unistd.h>
@@ -73,8 +74,8 @@ void OverlayTest::expectButtons(const std::vector<eng::Ref<eng::Button>>& list,
 }
 
 int OverlayTest::levelOf(const Entry& entry) {
-    const int* n = std::any_cast<int>(&entry.params);
-    return n ? *n : -1;
+    const auto code = zub::levelOf(entry.params);
+    return code ? code->level : -1;
 }
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/play_fixture.h"
+#include "libs/scene_names.h"
 
 namespace play_testing {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(Rooms, TheSkyGoalShowsTheReturnLayoutAndWritesNothing) {
     frames(2);
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().scene, "reload_game");
-    EXPECT_EQ(std::any_cast<int>(entries.back().params), 1);
+    EXPECT_EQ(zub::levelOf(entries.back().params)->level, 1);
 }
 
 TEST_F(Rooms, ARoomsGatewayReEntersTheSameRoom) {

@@ -9,6 +9,7 @@
 #include "libs/overscan.h"
 #include "libs/sounds.h"
 #include "shell_fixture.h"
+#include "libs/scene_names.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(StartupTest, ALevelCodeStartsInThatLevel) {
     settle();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].scene, "game");
-    EXPECT_EQ(std::any_cast<int>(entries[0].params), 12);
+    EXPECT_EQ(zub::levelOf(entries[0].params), (zub::LevelCode{"C", 12}));
     EXPECT_EQ(zub::databox().getString("currentScene"), "C");
 }
 

@@ -11,6 +11,7 @@
 #include "core/engine.h"
 #include "play/play_scene.h"
 #include "sdl/runner.h"
+#include "libs/scene_names.h"
 
 namespace hints_tool {
 
@@ -24,7 +25,7 @@ class Recorder {
 public:
     void frame() {
         auto* scene = dynamic_cast<zub::PlayScene*>(eng::engine().scenes().currentScene());
-        if (!scene || scene->sceneName() != "game") return;
+        if (!scene || scene->sceneName() != zub::sceneName::kLevel) return;
         while (taken_ < scene->launches.size()) {
             const zub::LaunchRecord& r = scene->launches[taken_++];
             zub::HintLaunch h{rounded(r.from), rounded(r.to), {rounded(r.from)}, {}};

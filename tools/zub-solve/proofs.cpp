@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "script.h"
+#include "libs/scene_names.h"
 
 namespace solve {
 
@@ -335,7 +336,7 @@ RestProof proveRests(const ReplaySetup& setup, const std::string& script) {
         const Observation o = replay(s, scriptBefore(script, k));
         ++proof.replays;
         const std::string where = k == 0 ? std::string("the start") : "after launch " + std::to_string(k);
-        const double held = o.rest.scene == "game" ? s.holdRestMs : s.holdRoomRestMs;
+        const double held = o.rest.scene == zub::sceneName::kLevel ? s.holdRestMs : s.holdRoomRestMs;
         const bool stayed = o.end == Observation::End::Rest && o.restLostAfterMs < 0;
         if (stayed || o.end == Observation::End::Loss) {
             if (held > 0) ++proof.checked;

@@ -16,6 +16,7 @@
 #include "libs/databox.h"
 #include "play/play_scene.h"
 #include "sdl/runner.h"
+#include "libs/scene_names.h"
 
 namespace solve {
 
@@ -76,7 +77,7 @@ public:
         const std::string scene = e.scenes().currentSceneName();
         auto* play = dynamic_cast<zub::PlayScene*>(e.scenes().currentScene());
         if (!play) {
-            if (!scene.empty() && scene != "reload_game") finish(Observation::End::Broken, now, "left for " + scene);
+            if (!scene.empty() && scene != zub::sceneName::kReload) finish(Observation::End::Broken, now, "left for " + scene);
             return;
         }
         if (play->levelRoot && play->levelRoot.get() != namedLevel_) {
@@ -87,9 +88,9 @@ public:
                 names_.push_back(n && !n->hasTag("JUMP") ? n->uniqueName() : std::string());
         }
         using Target = ReplaySetup::Target;
-        const bool inRoom = scene == "skyRoom" || scene == "bossRoom";
-        const bool roomIsPlay = (scene == "skyRoom" && setup_.target == Target::SkyRoom) ||
-                                (scene == "bossRoom" && (setup_.target == Target::Level || setup_.target == Target::BossRoute));
+        const bool inRoom = scene == zub::sceneName::kSkyRoom || scene == zub::sceneName::kBossRoom;
+        const bool roomIsPlay = (scene == zub::sceneName::kSkyRoom && setup_.target == Target::SkyRoom) ||
+                                (scene == zub::sceneName::kBossRoom && (setup_.target == Target::Level || setup_.target == Target::BossRoute));
         if (inRoom && !roomIsPlay) {
             obs_.room = scene;
             if (setup_.target == Target::Gateway) {
@@ -103,7 +104,7 @@ public:
         if (play->endLevelPopup && play->endLevelPopup->layout() != zub::EndLevelPopup::Layout::None) {
             const auto layout = play->endLevelPopup->layout();
             const double record = zub::databox().getNumber(setup_.chapter + std::to_string(setup_.level));
-            const bool levelGoalCounts = setup_.target == Target::Level || scene == "bossRoom";
+            const bool levelGoalCounts = setup_.target == Target::Level || scene == zub::sceneName::kBossRoom;
             if (layout == zub::EndLevelPopup::Layout::Return) {
                 obs_.score = 1;  // the sky room's goal: no time, no record
                 finish(Observation::End::Goal, now);
@@ -138,7 +139,7 @@ public:
             r.zub = play->zub->localToContent(0, 0);
             r.timeMs = now;
             // The sky room has no markers and no limit on launches.
-            r.markersLeft = scene == "skyRoom" ? 99 : static_cast<int>(play->jumpObject.size());
+            r.markersLeft = scene == zub::sceneName::kSkyRoom ? 99 : static_cast<int>(play->jumpObject.size());
             const double s = play->secondsLeft();
             r.secondsLeft = std::isfinite(s) ? static_cast<int>(s) : 42;
             r.orbs.clear();
@@ -151,7 +152,7 @@ public:
                 if (!n) continue;
                 // Where the search should head: the goal, or the gateway when the way on
                 // leads through the follow-on room.
-                const bool toRoom = scene == "game" && (setup_.target == Target::Gateway ||
+                const bool toRoom = scene == zub::sceneName::kLevel && (setup_.target == Target::Gateway ||
                                                         setup_.target == Target::SkyRoom ||
                                                         setup_.target == Target::BossRoute);
                 const bool way = toRoom ? n->uniqueName() == "gateway" : n->firstTag() == "GOAL";
@@ -160,7 +161,7 @@ public:
                 const double d = std::hypot(at.x - r.zub.x, at.y - n->height() / 2 - r.zub.y);
                 if (r.toGoal < 0 || d < r.toGoal) r.toGoal = d;
             }
-            holdMs_ = scene == "game" ? setup_.holdRestMs : setup_.holdRoomRestMs;
+            holdMs_ = scene == zub::sceneName::kLevel ? setup_.holdRestMs : setup_.holdRoomRestMs;
             if (holdMs_ > 0) holding_ = true;
             else finish(Observation::End::Rest, now);
             return;
