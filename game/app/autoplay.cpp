@@ -21,7 +21,6 @@ namespace zub {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 /// How long the solver waits between Zub coming to rest and the first touch; the first
 /// touch of a solution therefore tells when Zub first came to rest in its run.
 constexpr double kThinkMs = 300;
@@ -284,7 +283,7 @@ private:
         t.phase = eng::Phase::Began;
         pending_.push_back({now, t});
         t.phase = eng::Phase::Ended;
-        pending_.push_back({now + kFrameMs, t});
+        pending_.push_back({now + eng::kFrameMs, t});
     }
 
     void finish(int status) {

@@ -16,12 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
-#include "app/startup.h"
-#include "audio/player.h"
+#include "app/run_game.h"
 #include "core/engine.h"
 #include "engine/engine_fixture.h"
-#include "classes/help.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
 #include "sdl/runner.h"
@@ -50,37 +47,22 @@ Played play(const solve::StoredSolution& s) {
     const std::filesystem::path docs = testing_support::processTempDir("zub-solutions") / s.name;
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
-    std::string store = "{\"isIntroShown\": true, \"isHelpShown\": true";
-    for (const zub::Chapter& c : zub::chapters())
-        for (const auto& help : c.helpScreens) store += ", \"" + zub::Help::markKey(c.code, help.first) + "\": true";
-    std::ofstream(docs / "databox.json") << store << "}";
-    eng::EngineConfig config;
-    config.resourceRoot = testing_support::sourceDir() / "assets";
-    config.documentsDir = docs;
-    config.echoConsole = false;
-    eng::Engine engine(config);
-    std::optional<eng::audio::Player> audio;
+    zub::writeStore(docs, zub::returningPlayerStore());
     Played out;
-    {
-        zub::Context context;
-        eng::sdl::RunOptions run;
-        run.headless = true;
-        run.script = s.file.string();
-        zub::StartupOptions startup;
-        startup.level = zub::LevelCode{s.chapter, s.level};
-        eng::sdl::RunHooks hooks;
-        hooks.startup = [&] {
-            audio.emplace(eng::audio::PlayerConfig{});
-            zub::startup(startup);
-        };
-        out.status = eng::sdl::run(run, hooks);
-        const std::string code = s.chapter + std::to_string(s.level);
-        out.record = zub::databox().number(code);
+    zub::GameRun r;
+    r.assets = testing_support::sourceDir() / "assets";
+    r.documents = docs;
+    r.echoConsole = false;
+    r.run.headless = true;
+    r.run.script = s.file.string();
+    r.startup.level = zub::LevelCode{s.chapter, s.level};
+    r.afterRun = [&](int) {
+        out.record = zub::databox().number(zub::LevelCode{s.chapter, s.level}.text());
         out.nextOpened = zub::databox().has(nextLevel(s));
-        for (const auto& line : engine.console.lines())
+        for (const auto& line : eng::engine().console.lines())
             if (line.text == " You WIN !! ") out.roomGoal = true;
-        engine.scenes().shutdown();
-    }
+    };
+    out.status = zub::runGame(r);
     std::filesystem::remove_all(docs);
     return out;
 }

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <regex>
 
-#include "app/context.h"
-#include "app/startup.h"
-#include "audio/player.h"
+#include "app/run_game.h"
 #include "core/engine.h"
 #include "play/play_scene.h"
 #include "sdl/runner.h"
@@ -77,33 +75,17 @@ std::optional<zub::LevelHints> recordLevel(const std::filesystem::path& assets, 
     std::error_code ec;
     std::filesystem::remove_all(docs, ec);
     std::filesystem::create_directories(docs);
-    std::ofstream(docs / "databox.json") << "{\"isIntroShown\": true, \"isHelpShown\": true, \"M3helpScreen\": true, "
-                                            "\"M6helpScreen\": true, \"M10helpScreen\": true, \"C1helpScreen\": true, "
-                                            "\"S1helpScreen\": true}";
-    eng::EngineConfig config;
-    config.resourceRoot = assets;
-    config.documentsDir = docs;
-    config.echoConsole = false;
-    eng::Engine engine(config);
-    std::optional<eng::audio::Player> audio;
+    zub::writeStore(docs, zub::returningPlayerStore());
     Recorder recorder;
-    int status = -1;
-    {
-        zub::Context context;
-        eng::sdl::RunOptions run;
-        run.headless = true;
-        run.script = script.string();
-        zub::StartupOptions startup;
-        startup.level = zub::LevelCode{chapter, level};
-        eng::sdl::RunHooks hooks;
-        hooks.startup = [&] {
-            audio.emplace(eng::audio::PlayerConfig{});
-            zub::startup(startup);
-            eng::engine().enterFrame.add([&recorder] { recorder.frame(); });
-        };
-        status = eng::sdl::run(run, hooks);
-        engine.scenes().shutdown();
-    }
+    zub::GameRun r;
+    r.assets = assets;
+    r.documents = docs;
+    r.echoConsole = false;
+    r.run.headless = true;
+    r.run.script = script.string();
+    r.startup.level = zub::LevelCode{chapter, level};
+    r.afterStartup = [&recorder] { eng::engine().enterFrame.add([&recorder] { recorder.frame(); }); };
+    const int status = zub::runGame(r);
     std::filesystem::remove_all(docs, ec);
     if (status != eng::sdl::kRunOk) return std::nullopt;
     return recorder.take();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/clock.h"
 #include "script.h"
 #include "libs/scene_names.h"
 
@@ -17,7 +18,6 @@ namespace solve {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 /// How far from its rest in the solution's own run a paced Zub may come to rest: the next
 /// drag starts where Zub stood then, and must still begin on Zub (radius 29).
 constexpr double kSamePlace = 12;
@@ -182,7 +182,7 @@ std::vector<Launch> launchesOf(const std::string& script) {
             if (word == "drag") {
                 double x1, y1, x2, y2, ms = 0;
                 words >> x1 >> y1 >> x2 >> y2 >> ms;
-                out.back().releaseMs = t + ms + kFrameMs;
+                out.back().releaseMs = t + ms + eng::kFrameMs;
                 open = false;
             }
         }

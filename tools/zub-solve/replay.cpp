@@ -6,11 +6,8 @@
 #include <fstream>
 #include <optional>
 
-#include "app/context.h"
-#include "app/startup.h"
-#include "audio/player.h"
+#include "app/run_game.h"
 #include "classes/end_level_popup.h"
-#include "classes/help.h"
 #include "core/engine.h"
 #include "core/temporary_folder.h"
 #include "libs/databox.h"
@@ -22,7 +19,6 @@ namespace solve {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 
 /// The replays' scratch folder (their store and script), removed when the tool ends. The
 /// store syncs every write to disk; a memory-backed folder keeps that cheap.
@@ -33,14 +29,15 @@ const std::filesystem::path& workFolder() {
     return folder.path();
 }
 
-/// The store a replay starts from: the intro, the drag hint and the help panels already
-/// seen (a returning player; the panels halt the clock anyway), the level open, no sound.
-std::string seedStore(const ReplaySetup& s) {
-    std::string json = "{\"isIntroShown\": true, \"isHelpShown\": true, \"isSoundOn\": false, \"isMusicOn\": false";
-    for (const zub::Chapter& c : zub::chapters())
-        for (const auto& help : c.helpScreens) json += ", \"" + zub::Help::markKey(c.code, help.first) + "\": true";
-    json += ", \"currentScene\": \"" + s.chapter + "\", \"" + s.chapter + std::to_string(s.level) + "\": 0}";
-    return json;
+/// The store a replay starts from: a returning player (the panels already seen), the
+/// level open, no sound.
+nlohmann::json seedStore(const ReplaySetup& s) {
+    nlohmann::json store = zub::returningPlayerStore();
+    store["isSoundOn"] = false;
+    store["isMusicOn"] = false;
+    store["currentScene"] = s.chapter;
+    store[zub::LevelCode{s.chapter, s.level}.text()] = 0;
+    return store;
 }
 
 /// Everything the flights so far have used up, as one string: the counters, the orbs
@@ -123,7 +120,7 @@ public:
             std::fprintf(stderr, "%8.1f ms  zub (%6.1f, %6.1f)  v (%7.1f, %7.1f)  %s\n", now, z.x, z.y, v.x, v.y,
                          play->state.isLaunched ? "launched" : "");
         }
-        if (now < setup_.watchFromMs + kFrameMs) return;
+        if (now < setup_.watchFromMs + eng::kFrameMs) return;
         if (holding_) {
             if (!play->isZubResting() && obs_.restLostAfterMs < 0) obs_.restLostAfterMs = now - obs_.rest.timeMs;
             // A Zub struck down shows its popup after the death sequence: wait for it.
@@ -217,34 +214,22 @@ Observation replay(const ReplaySetup& setup, const std::string& script) {
     std::error_code ec;
     std::filesystem::remove_all(docs, ec);
     std::filesystem::create_directories(docs);
-    std::ofstream(docs / "databox.json") << seedStore(setup);
+    zub::writeStore(docs, seedStore(setup));
     const std::filesystem::path scriptFile = dir / "script.txt";
     std::ofstream(scriptFile) << script;
 
-    eng::EngineConfig config;
-    config.resourceRoot = setup.assets;
-    config.documentsDir = docs;
-    config.echoConsole = false;
-    eng::Engine engine(config);
-    std::optional<eng::audio::Player> audio;
+    Watch watch(setup);
     std::optional<Observation> result;
-    {
-        zub::Context context;
-        Watch watch(setup);
-        eng::sdl::RunOptions run;
-        run.headless = true;
-        run.script = scriptFile.string();
-        run.quitAfterMs = setup.watchFromMs + setup.patienceMs +
-                          std::max(setup.holdRestMs, setup.holdRoomRestMs) + 1000;
-        zub::StartupOptions startup;
-        startup.level = zub::LevelCode{setup.chapter, setup.level};
-        eng::sdl::RunHooks hooks;
-        hooks.startup = [&] {
-            audio.emplace(eng::audio::PlayerConfig{});
-            zub::startup(startup);
-            eng::engine().enterFrame.add([&watch] { watch.frame(); });
-        };
-        const int status = eng::sdl::run(run, hooks);
+    zub::GameRun r;
+    r.assets = setup.assets;
+    r.documents = docs;
+    r.echoConsole = false;
+    r.run.headless = true;
+    r.run.script = scriptFile.string();
+    r.run.quitAfterMs = setup.watchFromMs + setup.patienceMs + std::max(setup.holdRestMs, setup.holdRoomRestMs) + 1000;
+    r.startup.level = zub::LevelCode{setup.chapter, setup.level};
+    r.afterStartup = [&watch] { eng::engine().enterFrame.add([&watch] { watch.frame(); }); };
+    r.afterRun = [&](int status) {
         if (watch.done()) {
             result = watch.take();
         } else {
@@ -254,8 +239,8 @@ Observation replay(const ReplaySetup& setup, const std::string& script) {
             o.endMs = eng::engine().clock.nowMs();
             result = o;
         }
-        eng::engine().scenes().shutdown();
-    }
+    };
+    zub::runGame(r);
     return *result;
 }
 

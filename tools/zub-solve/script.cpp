@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "core/clock.h"
+
 namespace solve {
 
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60;
 
 std::string num(double v) { return scriptNumber(v); }
 
@@ -29,12 +29,12 @@ double appendMove(std::string& script, const Rest& from, const Move& move, const
         for (const BoxOrb& orb : from.orbs) {
             if (orb.name != name) continue;
             script += "at " + num(t) + "\ntap " + num(orb.at.x) + " " + num(orb.at.y) + "   # " + name + "\n";
-            t += kFrameMs + pacing.tapGapMs;
+            t += eng::kFrameMs + pacing.tapGapMs;
         }
     }
     script += "at " + num(t) + "\ndrag " + num(from.zub.x) + " " + num(from.zub.y) + " " + num(move.target.x) + " " +
               num(move.target.y) + " " + num(pacing.dragMs) + "\n";
-    return t + pacing.dragMs + kFrameMs;
+    return t + pacing.dragMs + eng::kFrameMs;
 }
 
 double lastTimeOf(const std::string& script) {
