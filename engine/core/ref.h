@@ -2,11 +2,24 @@
 //
 // Objects of the display tree are owned by their parent. Code that keeps hold of an
 // object across frames (timers, tweens, physics callbacks, scene fields) keeps a Ref.
-// A Ref to a removed or destroyed object is empty: get() returns nullptr, and `->`
-// reaches a detached stand-in ("tombstone") so that using a gone object is a safe no-op.
+// A Ref to a removed or destroyed object is empty: get() returns nullptr. Reaching a gone
+// object through `->` or `*` is a mistake of the caller (check `get()` or the Ref itself
+// first): builds with assertions (debug, sanitizers) stop there with a message; builds
+// without them hand out a detached stand-in ("tombstone"), reset to a fresh object at
+// every hand-out, so a write through one gone Ref is never read back through another.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <typeinfo>
+
+#ifndef NDEBUG
+#define ENG_REF_CHECKS 1
+#else
+#define ENG_REF_CHECKS 0
+#endif
 
 namespace eng {
 
@@ -27,9 +40,11 @@ public:
         if (!object_ || weak_.expired()) return nullptr;
         return object_->isRemoved() ? nullptr : object_;
     }
-    /// The object, or a detached stand-in on which every operation is harmless.
+    /// The object. A gone object is a caller's mistake: with assertions the run stops;
+    /// without them a freshly reset stand-in takes the operation harmlessly.
     T* operator->() const {
         if (T* p = get()) return p;
+        if constexpr (ENG_REF_CHECKS) goneObjectReached();
         return &tombstone();
     }
     T& operator*() const { return *operator->(); }
@@ -51,16 +66,23 @@ public:
     template <class U>
     Ref<U> as() const { return Ref<U>(std::dynamic_pointer_cast<U>(weak_.lock())); }
 
+    /// The stand-in, reset to a fresh detached object (its state from any earlier use is
+    /// gone). It lives to the end of the run.
     static T& tombstone() {
-        static T* stone = [] {
-            auto* t = new T();
-            t->markTombstone();
-            return t;
-        }();
-        return *stone;
+        static T* stone = new T();
+        stone->~T();
+        T* fresh = new (stone) T();
+        fresh->markTombstone();
+        return *fresh;
     }
 
 private:
+    [[noreturn]] static void goneObjectReached() {
+        std::fprintf(stderr, "Ref<%s>: a gone object was reached through -> or *; check the Ref first\n",
+                     typeid(T).name());
+        std::abort();
+    }
+
     std::weak_ptr<T> weak_;
     T* object_ = nullptr;
 };

@@ -16,7 +16,7 @@ constexpr double kSlit = 0.001;
 }  // namespace
 
 Overscan::~Overscan() {
-    if (eng::hasEngine()) overlay->removeSelf();
+    if (auto* o = overlay.get(); o && eng::hasEngine()) o->removeSelf();
 }
 
 void Overscan::compensate(double steps) {
@@ -29,7 +29,7 @@ void Overscan::compensate(double steps) {
     }
     value = steps;
     const double f = steps * kStep;
-    overlay->removeSelf();
+    if (auto* old = overlay.get()) old->removeSelf();
     overlay = nullptr;
 
     const Relayout& r = relayout();

@@ -173,11 +173,12 @@ TEST_F(ControllerTest, PanelListsGoWithTheirPanels) {
     c().dropGonePanels();
     EXPECT_EQ(c().panelListCount(), 1u);
     EXPECT_EQ(c().activeVisualButton, deckButton);
+    const auto deckObject = deck.weak().lock();  // kept, so it can be named once removed
     deck->removeSelf();
     c().dropGonePanels();
     EXPECT_EQ(c().panelListCount(), 0u);
     ASSERT_EQ(c().visualButtons.size(), 1u);
     EXPECT_EQ(c().activeVisualButton, screenButton);
-    c().popVisualButtons(*deck);  // a panel without a list changes nothing
+    c().popVisualButtons(*deckObject);  // a panel without a list changes nothing
     EXPECT_EQ(c().activeVisualButton, screenButton);
 }

@@ -121,13 +121,14 @@ TEST_F(TouchTest, ListenerRemovingItselfAndRemovedHandles) {
     auto child = eng::newRect(g.get(), 0, 0, 1, 1);
     g->removeSelf();
     EXPECT_FALSE(child);  // removing a group removes its children
-    child->x = 3;         // harmless
+    EXPECT_DEBUG_DEATH(child->x = 3, "a gone object was reached");  // harmless without assertions
 }
 
 TEST_F(TouchTest, DeliverPressHandsBothPhasesToTheObjectAtItsCentre) {
     auto g = eng::newGroup(nullptr);
     g->setPosition(100, 40);
     auto target = eng::newRect(g.get(), 10, 20, 30, 30);
+    const auto targetObject = target.weak().lock();  // kept, so it can be pressed once removed
     auto cover = eng::newRect(nullptr, 110, 60, 200, 200);  // would win any hit test
     cover->swallowsTouches = true;
     std::vector<std::string> seen;
@@ -146,7 +147,7 @@ TEST_F(TouchTest, DeliverPressHandsBothPhasesToTheObjectAtItsCentre) {
     removeOnBegan = true;
     eng::deliverPress(*target, -7);
     EXPECT_EQ(seen, (std::vector<std::string>{"began 110,60 #-7"})) << "nothing reaches a removed object";
-    eng::deliverPress(*target, -7);  // gone from the tree: not pressed at all
+    eng::deliverPress(*targetObject, -7);  // gone from the tree: not pressed at all
     EXPECT_EQ(seen.size(), 1u);
 }
 

@@ -48,7 +48,7 @@ TEST_F(TweensTest, CancelStopsWhereItIsAndRemovedTargetEndsSilently) {
     EXPECT_LT(stopped, 100);
     EXPECT_FALSE(completed);
     EXPECT_EQ(e().tweens.activeCount(), 0u);
-    b->y = 5;  // a gone object takes writes harmlessly
+    EXPECT_DEBUG_DEATH(b->y = 5, "a gone object was reached");  // harmless without assertions
     EXPECT_FALSE(b);
 }
 

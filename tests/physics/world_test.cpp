@@ -180,13 +180,14 @@ TEST_F(WorldTest, ARemovedObjectIsNeverTouchedAgainAndItsBodyGoesAtTheNextStep) 
     auto z = zub(100, 100);
     auto body = world.bodyOf(*z);
     frames(5);
+    const std::shared_ptr<eng::Circle> kept = z.weak().lock();  // the removed object itself
     z->removeSelf();
-    const double y = eng::Ref<eng::Circle>::tombstone().y;
+    const double y = kept->y;
     frames(5);
     EXPECT_FALSE(body.valid());
     EXPECT_EQ(world.bodyCount(), 0u);
-    EXPECT_EQ(eng::Ref<eng::Circle>::tombstone().y, y);
-    EXPECT_FALSE(world.addBody(*z, BodyDef::circle(BodyType::Dynamic, 5)).valid());
+    EXPECT_EQ(kept->y, y);
+    EXPECT_FALSE(world.addBody(*kept, BodyDef::circle(BodyType::Dynamic, 5)).valid());
 }
 
 TEST_F(WorldTest, PauseStopsMotionAndCallbacksStartResumesStopRemovesEverything) {
