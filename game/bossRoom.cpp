@@ -10,9 +10,7 @@ namespace zub {
 BossRoom::BossRoom() : PlayScene(bossRoomRules()) {}
 
 void BossRoom::create(const eng::SceneParams& params) {
-    // 1 - 3
     createRoom(params);
-    // 4
     ensureRecord();
     // A chapter without a boss room level (the bonus chapter) plays it by the times of
     // the last chapter that has one.
@@ -21,29 +19,23 @@ void BossRoom::create(const eng::SceneParams& params) {
 }
 
 void BossRoom::willShow(const eng::SceneParams&) {
-    // 1
     if (!loadDocument(documentPath("-2"), {"zub", "MFblueRing", "destination", "buttomWall"}, true)) return;
-    // 2, 3: the clock goes on from the carried time (a time that is not a count of seconds
+    // The clock goes on from the carried time (a time that is not a count of seconds
     // cannot come from level 24; it is taken as 0).
     const int carried = std::isfinite(timeLeft) && timeLeft > 0 ? static_cast<int>(timeLeft) : 0;
     startClock(carried);
-    // 4
     MFbigRedRing = levelRoot->findByName("MFbigRedRing");
     jumpObject.clear();
-    // 5
     makePauseButton();
-    // 6 - 12
     setUpZub("INTRO");
-    // 13, 14
     gatherJumpMarkers();
     gatherOrbs(false);
-    // 15
     removePickedOrbs();
-    // 16: Zub waits out of sight until the entrance.
+    // Zub waits out of sight until the entrance.
     zub->isVisible = false;
     zubFields.MFblueRing->isVisible = false;
     if (NodeRef box = zubFields.MFOrbBox) {
-        box->setPosition(kOffscreen, kOffscreen);
+        box->setPosition(kOrbBoxOffscreen, kOrbBoxOffscreen);
         box->isVisible = false;
     }
     for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = false;
@@ -66,26 +58,21 @@ void BossRoom::removePickedOrbs() {
 
 void BossRoom::didShow(const eng::SceneParams&) {
     if (!isPlayable()) return;
-    // 1, 2 (the boss room discards no scene)
     startPlay();
-    // 3
     enter();
 }
 
 void BossRoom::enter() {
-    // 3.1, 3.2
     exitPointG = levelRoot->findByName("destination");
     exitPoint = levelRoot->findByName("buttomWall");
     exitPointG->isVisible = false;
-    // 3.3: the first puff, where Zub stood hidden.
+    // The first puff, where Zub stood hidden.
     smokeShow();
-    // 3.4, 3.5
     exitPointG->y += exitPointG->height() + 40;
     zub->isVisible = true;
     zubFields.MFblueRing->isVisible = true;
-    // 3.6: the second puff comes with the perching, 10 ms later.
+    // The second puff comes with the perching, 10 ms later.
     reset(exitPoint, exitPointG->x);
-    // 3.7
     if (NodeRef box = zubFields.MFOrbBox) {
         box->setPosition(zub->x, zub->y - kOrbBoxAbove);
         box->isVisible = true;

@@ -20,7 +20,6 @@ bool hasHelpPanel(const std::string& chapter, int levelId) { return !chapterOf(c
 Game::Game() : PlayScene(levelRules()) {}
 
 void Game::create(const eng::SceneParams& params) {
-    // 1
     if (const auto code = levelOf(params)) {
         chapter = code->chapter;
         levelId = code->level;
@@ -30,49 +29,35 @@ void Game::create(const eng::SceneParams& params) {
         levelId = 1;
     }
     auto startPhysics = [this] { world().start(); };
-    // 2
     endLevelPopup = newEndLevelPopup({&view(), levelId, true});
     sidebar = newSidebar({&view(), levelId, {}, startPhysics});
-    // 3, 4
     ensureRecord();
     awardTimes = awardTimesFor(chapter);
-    // 5
     if (!databox().getBool("isIntroShown")) intro = newIntro({&view(), levelId, startPhysics});
-    // 6
     if (!databox().getBool(chapter + std::to_string(levelId) + "helpScreen") && hasHelpPanel(chapter, levelId))
         help = newHelp({&view(), chapter, levelId, startPhysics});
 }
 
 void Game::willShow(const eng::SceneParams&) {
-    // 1
     if (!loadDocument(documentPath(""), {"zub", "MFblueRing", "topWall", "leftWall", "rightWall"}, true)) return;
-    // 2, 3
     startClock(kClockSeconds);
-    // 4
     MFbigRedRing = levelRoot->findByName("MFbigRedRing");
     jumpObject.clear();
     orbLeft.clear();
-    // 5
     driftClouds();
-    // 6, 7
     makePauseButton();
-    // 8 - 13
     setUpZub("DEMO");
-    // 14, 15
     fitWalls();
     blinkGateway();
-    // 17, 18 (16, Zub's operations, are the core's own)
     gatherJumpMarkers();
     gatherOrbs(true);
 }
 
 void Game::didShow(const eng::SceneParams&) {
-    // 1
     discardMenus();
     if (!isPlayable()) return;
-    // 2, 3
     startPlay();
-    // 4, 5: a first play starts halted under its panel, with the clock hidden.
+    // A first play starts halted under its panel, with the clock hidden.
     if (Intro* i = intro.get(); i && !databox().getBool("isIntroShown")) {
         halt(true);
         i->show();

@@ -9,13 +9,10 @@ SkyRoom::SkyRoom() : PlayScene(skyRoomRules()) {}
 void SkyRoom::create(const eng::SceneParams& params) { createRoom(params); }
 
 void SkyRoom::willShow(const eng::SceneParams&) {
-    // 1
     if (!loadDocument(documentPath("-2"), {"zub", "MFblueRing"}, false)) return;
-    // 2: no clock; secondsLeft stays at positive infinity.
-    // 3
+    // No clock; secondsLeft stays at positive infinity.
     MFbigRedRing = levelRoot->findByName("MFbigRedRing");
     jumpObject.clear();
-    // 4 - 10
     setUpZub("INTRO");
 }
 

@@ -60,10 +60,10 @@ void startup(const StartupOptions& options) {
     eng::Engine& e = eng::engine();
     StartupState& state = startupState();
 
-    // 1. Status bar.
+    // Status bar.
     state.statusBarHidden = !isNotchedDevice(e.device, e.screen);
 
-    // 2. Scene manager.
+    // Scene manager.
     eng::SceneManager& scenes = e.scenes();
     registerScenes(scenes);
     scenes.recycleOnSceneChange = true;
@@ -71,28 +71,28 @@ void startup(const StartupOptions& options) {
     // The level documents draw their sprites from the sheets; their modules go first.
     Published::registerSheetModules();
 
-    // 3. Back key, on the platforms that have one.
+    // Back key, on the platforms that have one.
     if (e.device.platform == "Android" || e.device.platform == "WinPhone")
         state.backKeyListener = e.key.add([](const eng::KeyEvent& ev) { return handleBackKey(ev); });
 
-    // 4. Controller navigation: loading the module activates it. Keyboard and gamepad
+    // Controller navigation: loading the module activates it. Keyboard and gamepad
     // play of the levels comes with it.
     controller();
     padPlay();
 
-    // 5. The store with its defaults.
+    // The store with its defaults.
     Databox& box = databox();
     box.call(storeDefaults());
 
-    // 6. Sound switches.
+    // Sound switches.
     sounds().isSoundOn = isOn(box.get("isSoundOn"));
     sounds().isMusicOn = isOn(box.get("isMusicOn"));
 
-    // 7. Resize handling, then 8. overscan.
+    // Resize handling, then overscan.
     relayout();
     overscan().compensate(options.overscan.value_or(box.getNumber("overscanValue")));
 
-    // 9. The first scene.
+    // The first scene.
     if (options.level) {
         setCurrentChapter(options.level->chapter);
         scenes.gotoScene(sceneName::kLevel, {eng::Effect::None, 0, levelParams(*options.level)});

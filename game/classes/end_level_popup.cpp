@@ -115,8 +115,8 @@ std::vector<eng::Ref<eng::Button>> EndLevelPopup::buttons() const {
 
 EndLevelPopup::Layout EndLevelPopup::layoutFor(const Outcome& o) {
     if (o.isWin) return Layout::Award;
-    if (o.timeLeft < 42 && o.timeLeft != 0) return Layout::Completion;
-    if (o.timeLeft > 42) return Layout::Return;
+    if (o.timeLeft < kLevelClockSeconds && o.timeLeft != 0) return Layout::Completion;
+    if (o.timeLeft > kLevelClockSeconds) return Layout::Return;
     return Layout::Failure;
 }
 

@@ -15,8 +15,12 @@
 #include "classes/panel.h"
 #include "classes/sound_toggle.h"
 #include "core/image.h"
+#include "libs/chapters.h"
 
 namespace zub {
+
+/// The time the sky room's goal reports: above any clock's, it selects the return layout.
+constexpr int kSkyRoomGoalTime = 100;
 
 /// How a level or room ended.
 struct Outcome {

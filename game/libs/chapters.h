@@ -12,6 +12,8 @@
 
 namespace zub {
 
+/// The seconds on every level's clock at its start.
+constexpr int kLevelClockSeconds = 42;
 /// The level whose gateway leads to the boss room rather than a sky room.
 constexpr int kBossRoomLevel = 24;
 

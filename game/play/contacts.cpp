@@ -16,6 +16,9 @@ namespace zub {
 
 namespace {
 
+constexpr double kUnderLineSlack = 10;      ///< how far under a blue perch's line Zub still lands
+constexpr double kPerchBandTolerance = 0.2;  ///< the perching band reaches this far under Zub's radius
+
 using eng::physics::PreCollisionEvent;
 
 /// 0 to 3 for the four boost arrows, -1 for any other name.
@@ -50,9 +53,7 @@ void PlayScene::preCollision(PreCollisionEvent& e) {
     const NodeRef otherRef = e.other.as<eng::level::Node>();
     const double line = perchLine(*other);
 
-    // C1
     if (tag == "GREEN") return takeGreen(e, *other);
-    // C2
     if (tag == "RED" && state.hasRedPower && state.redBroken < 1) {
         pass(e);
         makeSensor(e);
@@ -60,7 +61,6 @@ void PlayScene::preCollision(PreCollisionEvent& e) {
         ++state.redBroken;
         return;
     }
-    // C3
     if (tag == "YELLOW" && state.hasYellowPower && state.yellowPassed < 1) {
         pass(e);
         makeSensor(e);
@@ -68,21 +68,13 @@ void PlayScene::preCollision(PreCollisionEvent& e) {
         if (name == "SwampGuard1" || name == "SwampGuard") other->removeSelf();
         return;
     }
-    // C4
     if (tag == "BLUE") return blueContact(e, *other);
-    // C5
     if (tag == "GROUND" && z->y + kPerchHeight < line) return reset(otherRef, e.x);
-    // C6
     if (tag == "WOODENPOST" && z->y + rules_.woodenPostOffset < line) return reset(otherRef, e.x);
-    // C7
     if (tag == "DEAD" && !state.isLevelOver) return death(e);
-    // C8
     if (portalNumber(name) != 0) return enterPortal(e, *other);
-    // C9
     if (name == "gateway" && !state.isLevelOver) return handOver(e);
-    // C10
     if (boostArrowIndex(name) >= 0) return boostArrow(e, *other);
-    // C11
     if (tag == "GOAL" && !state.isLevelOver) return goal(e);
 }
 
@@ -102,17 +94,18 @@ void PlayScene::takeGreen(PreCollisionEvent& e, eng::level::Node& other) {
 void PlayScene::blueContact(PreCollisionEvent& e, eng::level::Node& other) {
     const eng::level::Node& z = *zub;
     const double line = perchLine(other);
-    // C4a: rising through from below.
-    if (z.y - 10 > line) return pass(e);
-    // C4b: in the band just above the line.
-    if (z.y > line - 29 + 0.2) {
+    // Rising through from below: Zub's centre is more than the slack under the line.
+    if (z.y - kUnderLineSlack > line) return pass(e);
+    // In the band just above the line, where a landing perches: within Zub's radius of it
+    // (less a tolerance; two terms, so the sum rounds as it always has).
+    if (z.y > line - kZubRadius + kPerchBandTolerance) {
         if (state.hasBluePower) return pass(e);
         const double m = rules_.blueMargin;
         if (z.x > other.x - other.width() + m && z.x < other.x + other.width() - m)
             reset(e.other.as<eng::level::Node>(), e.x);
         return;
     }
-    // C4c: well above it.
+    // Well above it.
     if (z.y + z.height() < line) reset(e.other.as<eng::level::Node>(), e.x);
 }
 
@@ -140,12 +133,11 @@ void PlayScene::boostArrow(PreCollisionEvent& e, eng::level::Node& arrow) {
     const bool again = last == frame;
     last = frame;
     if (d < 90 || d > 270) {
-        // C10a: Zub comes from the side the arrow faces: pulled toward the arrow.
+        // Zub comes from the side the arrow faces: pulled toward the arrow.
         pass(e);
         if (!again) applyImpulse(arrow.x - z.x, arrow.y - z.y);
         if (rules_.arrowsBecomeSensors) makeSensor(e);
     } else if (!again) {
-        // C10b
         const double rad = r * eng::kPi / 180.0;
         applyImpulse(-50 * std::sin(rad), 50 * std::cos(rad));
     }

@@ -65,17 +65,15 @@ void PlayScene::showOrbBox() {
 bool PlayScene::touch(eng::TouchEvent& e) {
     eng::level::Node* z = zub.get();
     if (!z) return true;
-    // T1: the drag hint has done its work once the player touches Zub while it shows.
+    // The drag hint has done its work once the player touches Zub while it shows.
     if (eng::level::Node* hint = demo.get(); hint && hint->isVisible) {
         hint->isVisible = false;
         if (databox().has("M2")) databox().set("isHelpShown", true);
     }
-    // T2
     hideOrbBox(rules_.offscreen);
     if (rules_.weldOffAtEveryTouch) removeWeld();
-    // T3: the body goes, and its weld with it.
+    // The body goes, and its weld with it.
     if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
-    // T4
     state.lastPerch.reset();
 
     const bool focused = eng::engine().touch.focus(e.id) == z;
@@ -107,9 +105,8 @@ void PlayScene::aimStart(eng::TouchEvent& e) {
 void PlayScene::aimMove(eng::TouchEvent& e) {
     eng::level::Node& z = *zub;
     NodeRef ring = zubFields.MFblueRing;
-    // M1
     ring->isVisible = true;
-    // M2: the aim line, above the scene.
+    // The aim line, above the scene.
     if (eng::Line* old = myLine_.get()) old->removeSelf();
     const eng::Vec2 from = levelToGroup(z.x, z.y, view());
     const eng::Vec2 to = view().contentToLocal(e.x, e.y);
@@ -117,7 +114,7 @@ void PlayScene::aimMove(eng::TouchEvent& e) {
     myLine_->name = "myLine";
     myLine_->strokeColor = eng::Color{1, 1, 1, static_cast<float>(kAimLineAlpha)};
     myLine_->strokeWidth = kAimLineWidth;
-    // M3: the ring at the finger. Its perching tweens would pull it back, so they end.
+    // The ring at the finger. Its perching tweens would pull it back, so they end.
     if (eng::level::Node* r = ring.get()) {
         eng::engine().tweens.cancelTarget(r);
         const eng::Vec2 at = fingerIn(*r, e);
@@ -125,24 +122,19 @@ void PlayScene::aimMove(eng::TouchEvent& e) {
         r->setScale(rules_.ringAimScale);
         r->alpha = kRingAimAlpha;
     }
-    // M4
     const eng::Vec2 finger = fingerIn(z, e);
     z.rotation = angleBetween(z.x, z.y, finger.x, finger.y);
     // The strength cue: the push this release would give (the blue impulse scales the
     // whole drag, like a plain launch).
     aimGauge_.show(view(), from, to, state.hasBluePower ? 1.0 : dragFactor(finger.y - z.y));
-    // M5
     flightSettings_ = true;
-    // M6
     hideAlert();
 }
 
 void PlayScene::launch(eng::TouchEvent& e) {
     eng::level::Node& z = *zub;
-    // L1, L2
     removeWeld();
     eng::engine().touch.setFocus(nullptr, e.id);
-    // L3
     if (eng::level::Node* ring = zubFields.MFblueRing.get()) {
         ring->isVisible = false;
         eng::TweenDef fade;
@@ -151,17 +143,14 @@ void PlayScene::launch(eng::TouchEvent& e) {
         fade.owner = owner();
         eng::engine().tweens.to(zubFields.MFblueRing, fade);
     }
-    // L4
     if (eng::Line* line = myLine_.get()) line->removeSelf();
     myLine_.reset();
     aimGauge_.hide();
     ++launches_;
-    // L5
     addLaunchBody();
-    // L6
     sounds().play(state.isFirstLaunch ? "first_launch" : "launch");
     state.isFirstLaunch = false;
-    // L7: toward the finger, by the drag vector.
+    // Toward the finger, by the drag vector.
     const eng::Vec2 finger = fingerIn(z, e);
     const double dx = finger.x - z.x, dy = finger.y - z.y;
     if (state.hasBluePower) {
@@ -174,14 +163,11 @@ void PlayScene::launch(eng::TouchEvent& e) {
     launches.push_back({z.parent() ? z.parent()->localToContent(z.x, z.y) : eng::Vec2{z.x, z.y}, {e.x, e.y},
                         std::move(orbsTapped_)});
     orbsTapped_.clear();
-    // L8
     state.hasLaunchPoint = true;
     state.launchX = z.x;
     state.launchY = z.y;
-    // L9
     if (trail) trail->start();
     flightPath_.start(view());
-    // L10
     if (!jumpObject.empty()) {
         if (eng::level::Node* marker = jumpObject.back().get()) marker->removeSelf();
         jumpObject.pop_back();
@@ -216,15 +202,12 @@ void PlayScene::applyImpulse(double ix, double iy) {
 }
 
 void PlayScene::reset(const NodeRef& perch, double x) {
-    // P1
     state.isSendBackPending = false;
     if (trail) trail->stop();
-    // P2
     if (!perch || perch == state.lastPerch) return;
     flightPath_.stop();
-    // P3
     state.hasBluePower = state.hasRedPower = state.hasYellowPower = false;
-    // P4, 10 ms later. On a room's portal base Zub stands where the exit was.
+    // 10 ms later. On a room's portal base Zub stands where the exit was.
     NodeRef standOn = perch;
     const std::string& name = perch->uniqueName();
     if (rules_.portal == PortalKind::OntoBase && (name == "portalExitBase1" || name == "portalExitBase2") &&
@@ -241,7 +224,6 @@ void PlayScene::reset(const NodeRef& perch, double x) {
         smokeShow();
         if (!zubFields.orbObject.empty()) showOrbBox();
     });
-    // P5, P6, P7
     state.isLaunched = false;
     attachTouch();
     state.lastPerch = perch;
@@ -252,16 +234,13 @@ void PlayScene::smokeShow() {
     if (!z) return;
     eng::Engine& eng = eng::engine();
     const eng::Vec2 at = levelToGroup(z->x, z->y, view());
-    // S1
     auto smoke = eng::newImage(&view(), "images/MFSmoke.png", at.x, at.y, 112, 108.8);
     eng::TweenDef turn;
     turn.to.rotation = 180;
     turn.time = 400;
     turn.owner = owner();
     eng.tweens.to(smoke, turn);
-    // S2
     zubFields.MFblueRing->isVisible = false;
-    // S4
     const eng::Vec2 moves[] = {{100, -50}, {100, 50}, {-100, -50}, {-100, 50}};
     std::vector<eng::Ref<eng::Circle>> puffs;
     for (const eng::Vec2& m : moves) {
@@ -277,7 +256,7 @@ void PlayScene::smokeShow() {
         eng.tweens.to(c, out);
         puffs.push_back(c);
     }
-    // S3, S5. A launch since the puff began took the ring with it: it stays hidden.
+    // A launch since the puff began took the ring with it: it stays hidden.
     after(kSmokeMs, [this, smoke, puffs, launches = launches_] {
         if (eng::Image* s = smoke.get()) s->removeSelf();
         if (eng::level::Node* ring = zubFields.MFblueRing.get(); ring && launches == launches_) {
@@ -298,13 +277,10 @@ void PlayScene::portalBoost(const NodeRef& exit, const std::string& direction) {
     after(kPerchDelayMs, [this, exit, direction] {
         eng::level::Node* z = zub.get();
         if (!z || !exit) return;
-        // B1
         if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
-        // B2
         z->isVisible = false;
         z->setPosition(exit->x, exit->y);
         z->isVisible = true;
-        // B3, B4
         addLaunchBody();
         if (direction == "RIGHT") {
             applyForce(200, 0);
@@ -321,7 +297,6 @@ void PlayScene::portalBoost(const NodeRef& exit, const std::string& direction) {
 bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     eng::level::Node* o = orb.get();
     if (!o) return true;
-    // O1
     const std::string& name = o->uniqueName();
     const char* anim = "wait-Y";
     if (name == "MFblueOrb") {
@@ -342,16 +317,13 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
     o->removeSelf();
     if (rules_.pickRecordsOrbLeft && orbIndex < orbLeft.size()) orbLeft[orbIndex] = 0;
-    // O3
-    after(kOrbBoxAwayMs, [this] { hideOrbBox(kOffscreen); });
+    after(kOrbBoxAwayMs, [this] { hideOrbBox(kOrbBoxOffscreen); });
     return true;
 }
 
 void PlayScene::startRotation() {
-    // F1
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
     goalGlow_.follow(eng::engine().clock.nowMs());
-    // F2
     eng::level::Node* z = zub.get();
     if (!z) return;
     if (trail) trail->follow(z->x, z->y);

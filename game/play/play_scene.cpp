@@ -102,7 +102,6 @@ void PlayScene::leaveBrokenLevel(const std::string& why) {
 
 void PlayScene::createRoom(const eng::SceneParams& params) {
     chapter = currentChapter();
-    // 1
     if (const RoomParams* p = roomParamsOf(params)) {
         timeLeft = p->timeLeft;
         levelId = p->levelId;
@@ -110,7 +109,6 @@ void PlayScene::createRoom(const eng::SceneParams& params) {
     } else {
         eng::diag(sceneName() + ": entered without room parameters");
     }
-    // 2, 3
     endLevelPopup = newEndLevelPopup({&view(), levelId});
     sidebar = newSidebar({&view(), levelId, [] { controller().setVisualButtons(); }, [this] { world_.start(); }});
 }

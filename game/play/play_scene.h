@@ -71,10 +71,7 @@ public:
     static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;
     static constexpr double kPerchHeight = 30;   ///< Zub's centre above the perch line
     static constexpr double kOrbBoxAbove = 110;  ///< the orb box above a resting Zub
-    static constexpr int kClockSeconds = 42;
-    /// Where the orb box waits while it is not wanted (a touch on Zub sends it to the
-    /// scene's own place, RoomRules::offscreen).
-    static constexpr double kOffscreen = -2000;
+    static constexpr int kClockSeconds = kLevelClockSeconds;
 
     explicit PlayScene(RoomRules rules);
     ~PlayScene() override;

@@ -10,11 +10,14 @@ enum class TrailKind { Vent, Emitter };
 /// A portal entry pushes Zub out of its exit (levels) or sets it down on the exit's base (rooms).
 enum class PortalKind { Push, OntoBase };
 
+/// Off the top left of the screen: where the orb box is put while it is hidden.
+constexpr double kOrbBoxOffscreen = -2000;
+
 struct RoomRules {
     // Zub's control
     double ringAimScale = 2.5;        ///< the ring's scale at the finger while aiming
     bool longLaunchFactors = true;    ///< long drags take the 0.65 / 0.43 force factors
-    double offscreen = -2000;         ///< where a touch on Zub sends the orb box
+    double offscreen = kOrbBoxOffscreen;  ///< where a touch on Zub sends the orb box
     bool weldOffAtEveryTouch = false; ///< the weld goes at every touch, before the body does
     bool printJumpCount = false;      ///< " #jumpObject = " after every release
     bool pickRecordsOrbLeft = true;   ///< a picked power orb sets its entry of `orbLeft` to 0

@@ -24,10 +24,9 @@ constexpr double kPortalMs = 100;
 
 void PlayScene::death(PreCollisionEvent& e) {
     eng::level::Node& z = *zub;
-    // D1
     e.contact.disable();
     e.otherBody.setSensor(true);
-    // D2, D4: the burst starts with Zub's fade, where Zub is.
+    // The burst starts with Zub's fade, where Zub is.
     eng::Ref<eng::particles::Emitter> burst;
     if (explosion_) {
         eng::Group* parent = z.parent() ? z.parent() : levelRoot.get();
@@ -50,16 +49,11 @@ void PlayScene::death(PreCollisionEvent& e) {
     after(kExplosionMs, [burst] {
         if (eng::particles::Emitter* b = burst.get()) b->stop();
     });
-    // D3
     if (trail) trail->stop();
-    // D5
     world_.pause();
-    // D6
     if (rules_.deathRemovesRingAndOrbBox) removeRingAndOrbBox(true);
-    // D7
     state.isLevelOver = true;
     if (rules_.deathPausesCountdownAtContact) clock.pause();
-    // D8
     after(kSequenceMs, [this] {
         clock.pause();
         clock.removeClock();
@@ -68,7 +62,6 @@ void PlayScene::death(PreCollisionEvent& e) {
 }
 
 void PlayScene::handOver(PreCollisionEvent& e) {
-    // G1
     e.contact.disable();
     e.otherBody.setSensor(true);
     state.isLevelOver = true;
@@ -77,7 +70,6 @@ void PlayScene::handOver(PreCollisionEvent& e) {
 }
 
 void PlayScene::finishHandOver() {
-    // G2
     world_.stop();
     destroyTrail();
     removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
@@ -85,7 +77,7 @@ void PlayScene::finishHandOver() {
     MFbigRedRing.reset();
     removeZub();
     removeHud();
-    // G3: the level scene goes; its watch and delays end with it.
+    // The level scene goes; its watch and delays end with it.
     eng::SceneManager& scenes = eng::engine().scenes();
     scenes.removeScene(sceneName::kLevel);
     RoomParams params{levelId, clock.secondsLeft, orbLeft};
@@ -93,7 +85,6 @@ void PlayScene::finishHandOver() {
 }
 
 void PlayScene::goal(PreCollisionEvent& e) {
-    // W1
     e.contact.disable();
     e.otherBody.setSensor(true);
     eng::TweenDef out;
@@ -107,20 +98,18 @@ void PlayScene::goal(PreCollisionEvent& e) {
     eng::engine().tweens.to(e.other, out);
     if (rules_.printWin) eng::print(" You WIN !! ");
     state.isLevelOver = true;
-    // W2
     if (rules_.goalScores) unlockAfterGoal({chapter, levelId});
     after(kSequenceMs, [this] { finishGoal(); });
 }
 
 void PlayScene::finishGoal() {
-    // W3
     world_.pause();
     if (trail) trail->stop();
     clock.pause();
     clock.removeClock();
     if (!rules_.goalScores) {
-        // The sky room's goal: a time above 42 selects the popup's return layout.
-        endLevelPopup->show(Outcome{false, std::nullopt, 100, std::nullopt});
+        // The sky room's goal: a time above the clock's selects the popup's return layout.
+        endLevelPopup->show(Outcome{false, std::nullopt, kSkyRoomGoalTime, std::nullopt});
         return;
     }
     const int left = static_cast<int>(clock.secondsLeft);

@@ -18,13 +18,11 @@ void PlayScene::endLevelCheck() {
     const bool lost = rules_.watchLoss && !state.isLaunched && !state.isLevelOver &&
                       (jumpObject.empty() || clock.secondsLeft == 0);
     if (lost) {
-        // E1
         cancelWatch();
         clock.pause();
         clock.removeClock();
         endLevelPopup->show(lossRecord());
     } else if (rules_.sendBackNeedsPlay ? !state.isLevelOver : true) {
-        // E2
         eng::level::Node* z = zub.get();
         eng::physics::Body body = z ? world_.bodyOf(*z) : eng::physics::Body();
         // A Zub launched in this frame has its push still waiting for the physics step,
@@ -35,7 +33,6 @@ void PlayScene::endLevelCheck() {
             after(kSendBackMs, [this] { sendBack(); });
         }
     }
-    // E3
     if (rules_.watchResume && state.waitingForResume && databox().getBool("isResume")) {
         clock.resume();
         state.waitingForResume = false;
