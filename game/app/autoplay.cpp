@@ -320,14 +320,6 @@ std::unique_ptr<Autoplay>& current() {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> autoplayChapters(const std::string& value) {
-    std::vector<std::string> all;
-    for (const Chapter& c : chapters()) all.push_back(c.code);
-    if (value == "all") return all;
-    if (findChapter(value)) return std::vector<std::string>{value};
-    return std::nullopt;
-}
-
 void startAutoplay(AutoplayOptions options) { current() = std::make_unique<Autoplay>(std::move(options)); }
 
 const std::vector<AutoplayLevel>& autoplayLevels() {

@@ -37,10 +37,6 @@ struct AutoplayLevel {
     std::string note;      ///< why a level was not won
 };
 
-/// The chapters an `--autoplay` value names: a chapter code, or "all" for M, C, S and F;
-/// nothing for anything else.
-std::optional<std::vector<std::string>> autoplayChapters(const std::string& value);
-
 /// Starts playing from the current frame on; call it after the game's start-up.
 void startAutoplay(AutoplayOptions options);
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/autoplay.h"
+#include "libs/chapters.h"
 #include "core/files.h"
 #include "libs/overscan.h"
 #include "sdl/parse_number.h"
@@ -39,6 +39,14 @@ bool isDirectory(const std::filesystem::path& p) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> autoplayChapters(const std::string& value) {
+    std::vector<std::string> all;
+    for (const Chapter& c : chapters()) all.push_back(c.code);
+    if (value == "all") return all;
+    if (findChapter(value)) return std::vector<std::string>{value};
+    return std::nullopt;
+}
 
 bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
     error.clear();

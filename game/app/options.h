@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,16 @@ struct GameOptions {
     StartupOptions startup;
     bool help = false;
     /// --autoplay [CHAPTER | all]: the game plays these chapters by itself from a new save
-    /// (app/autoplay.h); chapter "M" when none is named.
+    /// (app/autoplay.h, linked into the executable and the tests, not the game library);
+    /// chapter "M" when none is named.
     bool autoplay = false;
     std::vector<std::string> autoplayChapters = {"M"};
     eng::sdl::RunOptions run;
 };
+
+/// The chapters an `--autoplay` value names: a chapter code, or "all" for every chapter in
+/// the game's order; nothing for anything else.
+std::optional<std::vector<std::string>> autoplayChapters(const std::string& value);
 
 /// Reads the arguments after the program name. False, with `error` set, on a bad option.
 bool parseOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error);
