@@ -35,7 +35,7 @@ INSTRUCTION_LIMITS = [
     ("BM_LevelLoad", "cold_ratio", 3.0, 6.62),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution; the worst are the goal frames that save the store.
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 6.08),
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.77),
 ]
 
 PLAIN_LIMITS = [
