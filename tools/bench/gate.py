@@ -32,7 +32,7 @@ INSTRUCTION_LIMITS = [
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
     # A run started straight in a level reads the tilesets in its first load: kept as it is.
-    ("BM_LevelLoad", "cold_ratio", 3.0, 6.62),
+    ("BM_LevelLoad", "cold_ratio", 3.0, 5.75),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution; the worst are the goal frames that save the store.
     ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.77),
