@@ -158,13 +158,18 @@ void ParticleField::integrate(double dtMs, double gx, double gy, double sx, doub
     {
         double* __restrict age = p_.ageMs.data();
         const double* __restrict life = p_.lifeMs.data();
-        for (std::size_t i = first_; i < n; ++i) age[i] += dtMs;
+        // Aged, and the dead counted, in one pass.
+        const std::size_t from = first_;
+        double dead = 0;  // a count kept in a double, so that the loop is one of doubles
+        for (std::size_t i = from; i < n; ++i) {
+            age[i] += dtMs;
+            dead += age[i] >= life[i] ? 1.0 : 0.0;
+        }
         // Dying at the front moves first_; a particle that dies behind a live one (lives of
         // different lengths) is taken out, keeping the others in order.
         while (first_ < n && age[first_] >= life[first_]) ++first_;
-        std::size_t deadBehind = 0;
-        for (std::size_t i = first_, end = n; i < end; ++i) deadBehind += age[i] >= life[i] ? 1 : 0;
-        if (deadBehind > 0) {
+        const bool deadBehind = dead > static_cast<double>(first_ - from);
+        if (deadBehind) {
             dropDead(true);
             n = p_.count();
         }
