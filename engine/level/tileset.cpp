@@ -16,9 +16,12 @@ const Tile* Tileset::tile(int id) const {
     return it == tiles.end() ? nullptr : &it->second;
 }
 
-std::string Tileset::frameName(const Tile& t) const {
-    if (auto f = text(t.properties, "frame")) return *f;
-    return {};
+const std::string& Tileset::frameName(const Tile& t) const {
+    static const std::string none;
+    auto it = t.properties.find("frame");
+    if (it != t.properties.end())
+        if (const auto* name = std::get_if<std::string>(&it->second)) return *name;
+    return none;
 }
 
 namespace {
