@@ -27,7 +27,7 @@ EXACT_MARGIN = 0.05
 # (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 3.11),
+    ("BM_FlightFrameM13", "ratio", 1.3, 3.05),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
