@@ -34,8 +34,9 @@ INSTRUCTION_LIMITS = [
     # A run started straight in a level reads the tilesets in its first load: kept as it is.
     ("BM_LevelLoad", "cold_ratio", 3.0, 5.50),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
-    # Over every stored solution; the worst are the goal frames that save the store.
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.80),
+    # Over every stored solution; the worst are the goal frames that save the store. As the
+    # median frame gets cheaper this ratio rises though the worst frame does not change.
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 6.04),
 ]
 
 PLAIN_LIMITS = [
