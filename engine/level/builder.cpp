@@ -336,7 +336,12 @@ void Builder::buildObject(const nlohmann::json& o, Node& layer, Vec2 offset,
                           std::vector<std::pair<double, std::shared_ptr<Node>>>& drawOrder) {
     const std::string name = o.value("name", std::string());
     TileUse use;
-    const nlohmann::json obj = o.contains("template") ? withTemplate(o, name, use) : o;
+    // An object with a template is read from its merged copy; any other as it stands (a
+    // copy of every object would be most of a load's building).
+    nlohmann::json withItsTemplate;
+    const bool templated = o.contains("template");
+    if (templated) withItsTemplate = withTemplate(o, name, use);
+    const nlohmann::json& obj = templated ? withItsTemplate : o;
     const TiledShape shape = parseShape(obj);
     bool drawable = shape.kind == TiledShape::Kind::Tile;
     if (drawable && !use.used) drawable = findTile(obj.at("gid").get<std::uint32_t>(), use, name);

@@ -16,12 +16,28 @@ const Tile* Tileset::tile(int id) const {
     return it == tiles.end() ? nullptr : &it->second;
 }
 
-std::string Tileset::frameName(const Tile& t) const {
-    if (auto f = text(t.properties, "frame")) return *f;
-    return {};
+const std::string& Tileset::frameName(const Tile& t) const {
+    static const std::string none;
+    auto it = t.properties.find("frame");
+    if (it != t.properties.end())
+        if (const auto* name = std::get_if<std::string>(&it->second)) return *name;
+    return none;
 }
 
 namespace {
+
+/// The member `key` of an object, or an empty array when it has none: what
+/// `j.value(key, json::array())` gives, without copying the member (a tileset's "tiles"
+/// is most of the document). Like value(), it throws when `j` is not an object.
+const nlohmann::json& memberOrEmpty(const nlohmann::json& j, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    if (!j.is_object()) {
+        (void)j.value(key, empty);  // throws the error value() gives for anything but an object
+        return empty;
+    }
+    auto it = j.find(key);
+    return it == j.end() ? empty : *it;
+}
 
 void setImage(const std::string& basePath, const std::string& ref, std::string& image, bool& escapes) {
     if (auto r = resolveReference(basePath, ref)) image = *r;
@@ -33,7 +49,7 @@ void setImage(const std::string& basePath, const std::string& ref, std::string& 
 std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string& basePath) {
     auto ts = std::make_shared<Tileset>();
     ts->name = j.value("name", std::string());
-    ts->properties = parseProperties(j.value("properties", nlohmann::json::array()));
+    ts->properties = parseProperties(memberOrEmpty(j, "properties"));
     ts->sheet = text(ts->properties, "sheet").value_or("");
     ts->alignment = j.value("objectalignment", std::string());
     if (j.contains("tileoffset"))
@@ -50,10 +66,10 @@ std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string
         ts->imageWidth = j.value("imagewidth", 0.0);
         ts->imageHeight = j.value("imageheight", 0.0);
     }
-    for (const auto& tj : j.value("tiles", nlohmann::json::array())) {
+    for (const auto& tj : memberOrEmpty(j, "tiles")) {
         Tile t;
         t.id = tj.at("id").get<int>();
-        t.properties = parseProperties(tj.value("properties", nlohmann::json::array()));
+        t.properties = parseProperties(memberOrEmpty(tj, "properties"));
         t.className = tj.value("class", tj.value("type", std::string()));
         if (tj.contains("image")) {
             t.imageRef = tj["image"].get<std::string>();
@@ -65,9 +81,9 @@ std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string
             t.height = ts->tileHeight;
         }
         if (tj.contains("objectgroup"))
-            for (const auto& o : tj["objectgroup"].value("objects", nlohmann::json::array()))
-                t.shapes.push_back({parseShape(o), parseProperties(o.value("properties", nlohmann::json::array()))});
-        for (const auto& f : tj.value("animation", nlohmann::json::array()))
+            for (const auto& o : memberOrEmpty(tj["objectgroup"], "objects"))
+                t.shapes.push_back({parseShape(o), parseProperties(memberOrEmpty(o, "properties"))});
+        for (const auto& f : memberOrEmpty(tj, "animation"))
             t.animation.emplace_back(f.at("tileid").get<int>(), f.at("duration").get<double>());
         ts->tiles[t.id] = std::move(t);
     }

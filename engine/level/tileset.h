@@ -63,8 +63,8 @@ struct Tileset {
     bool isGrid() const { return !image.empty() || !imageRef.empty(); }
     /// The tile of an id, or null (in a tileset cut from one image every id below the count has one).
     const Tile* tile(int id) const;
-    /// The frame name a tile draws from the sheet, "" when none.
-    std::string frameName(const Tile& t) const;
+    /// The frame name a tile draws from the sheet, "" when none (the tile's own text, not a copy).
+    const std::string& frameName(const Tile& t) const;
 };
 
 /// Reads a tileset object; pictures resolve relative to `basePath` (the tileset's own file,

@@ -3,7 +3,6 @@
 // already out), advanced once per frame and drawn as tinted, textured quads.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,29 @@ struct Particle {
     double originX = 0, originY = 0;
 };
 
+/// The particles of a field, one plain array per value (structure of arrays): each step of
+/// the update is a short loop over the values it changes, which the compiler vectorises.
+struct ParticleArrays {
+    std::vector<double> x, y, vx, vy, ageMs, lifeMs, size, sizeDelta, xScale, yScale, rotation, rotationDelta,
+        angle, angleDelta, radius, radiusDelta, radialAccel, tangentialAccel, originX, originY;
+    std::vector<float> r, g, b, a, dr, dg, db, da;  ///< colour and its change per ms
+
+    /// Calls `f` with every array.
+    template <class F>
+    void each(F&& f) {
+        for (std::vector<double>* v : {&x, &y, &vx, &vy, &ageMs, &lifeMs, &size, &sizeDelta, &xScale, &yScale,
+                                       &rotation, &rotationDelta, &angle, &angleDelta, &radius, &radiusDelta,
+                                       &radialAccel, &tangentialAccel, &originX, &originY})
+            f(*v);
+        for (std::vector<float>* v : {&r, &g, &b, &a, &dr, &dg, &db, &da}) f(*v);
+    }
+    std::size_t count() const { return x.size(); }
+    std::size_t capacity() const { return x.capacity(); }
+    void push(const Particle& p);
+    /// The particle at `i`, gathered.
+    Particle at(std::size_t i) const;
+};
+
 class ParticleField : public DisplayObject {
 public:
     ParticleField();
@@ -38,12 +60,12 @@ public:
     std::string texture;
     BlendMode blend = BlendMode::Additive;
 
-    std::size_t liveCount() const { return particles_.size() - first_; }
-    /// The live particles, oldest first.
-    std::span<const Particle> particles() const { return {particles_.data() + first_, liveCount()}; }
+    std::size_t liveCount() const { return p_.count() - first_; }
+    /// The live particles, oldest first, gathered into structs (for inspection, not per frame).
+    std::vector<Particle> particles() const;
     /// Drops every live particle at once.
     void clearParticles() {
-        particles_.clear();
+        p_.each([](auto& v) { v.clear(); });
         first_ = 0;
         terms_ = 0;
     }
@@ -60,16 +82,23 @@ protected:
     Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
     Random& rng() { return random_; }
     /// Room for this many live particles, made now so that emitting does not allocate.
-    void reservePool(std::size_t n) { particles_.reserve(n); }
+    void reservePool(std::size_t n) {
+        p_.each([n](auto& v) { v.reserve(n); });
+    }
     /// Adds a particle after the live ones.
     void addParticle(const Particle& p);
-    std::span<Particle> live() { return {particles_.data() + first_, liveCount()}; }
+    /// The arrays; the live particles are indexes firstLive() .. liveEnd() - 1.
+    ParticleArrays& arrays() { return p_; }
+    std::size_t firstLive() const { return first_; }
+    std::size_t liveEnd() const { return p_.count(); }
 
 private:
-    // The live particles are particles_[first_..]: particles of one life die oldest first,
+    /// Takes out the space of the particles before first_ and every dead one behind it.
+    void dropDead(bool deadBehind);
+    // The live particles are indexes first_..: particles of one life die oldest first,
     // so the dead are left behind the front instead of moving every live one each frame;
     // the space is taken back when the pool would have to grow.
-    std::vector<Particle> particles_;
+    ParticleArrays p_;
     std::size_t first_ = 0;
     /// The terms some live particle has (the fade's alpha change is always looked at).
     enum Term : unsigned { kCircling = 1, kAccelerating = 2, kSizing = 4, kTurning = 8, kTinting = 16 };

@@ -65,14 +65,41 @@ void Vent::advance(double dtMs) {
         }
     }
     ++frame_;
-    // Stop the colour change where it was aimed, and fade at the end of each life.
-    for (Particle& p : live()) {
-        if (def.colorChangeTo && p.ageMs >= def.colorChangeMs) {
-            p.color = clamped(Color{def.colorChangeTo->r, def.colorChangeTo->g, def.colorChangeTo->b, p.color.a});
-            p.colorDelta = Color{0, 0, 0, p.colorDelta.a};
+    // Stop the colour change where it was aimed, and fade at the end of each life. (A
+    // particle's alpha is always within 0..1 already: only the aimed colour is clamped.)
+    ParticleArrays& q = arrays();
+    const std::size_t from = firstLive(), to = liveEnd();
+    if (def.colorChangeTo) {
+        const Color aim = clamped(*def.colorChangeTo);
+        const double at = def.colorChangeMs;
+        const double* __restrict age = q.ageMs.data();
+        float* __restrict r = q.r.data();
+        float* __restrict g = q.g.data();
+        float* __restrict b = q.b.data();
+        float* __restrict dr = q.dr.data();
+        float* __restrict dg = q.dg.data();
+        float* __restrict db = q.db.data();
+        for (std::size_t i = from; i < to; ++i) {
+            const bool arrived = age[i] >= at;
+            r[i] = arrived ? aim.r : r[i];
+            g[i] = arrived ? aim.g : g[i];
+            b[i] = arrived ? aim.b : b[i];
+            dr[i] = arrived ? 0.f : dr[i];
+            dg[i] = arrived ? 0.f : dg[i];
+            db[i] = arrived ? 0.f : db[i];
         }
-        const double left = p.lifeMs - p.ageMs;
-        if (def.fadeOutMs > 0 && left < def.fadeOutMs) p.colorDelta.a = static_cast<float>(-p.color.a / std::max(left, dtMs));
+    }
+    if (def.fadeOutMs > 0) {
+        const double fade = def.fadeOutMs;
+        const double* __restrict age = q.ageMs.data();
+        const double* __restrict life = q.lifeMs.data();
+        const float* __restrict a = q.a.data();
+        float* __restrict da = q.da.data();
+        for (std::size_t i = from; i < to; ++i) {
+            const double left = life[i] - age[i];
+            const float rate = static_cast<float>(-a[i] / std::max(left, dtMs));
+            da[i] = left < fade ? rate : da[i];
+        }
     }
     const double g = framesPerSecond * framesPerSecond;  // per-frame² to per-second²
     integrate(dtMs, def.gravityX * g, def.gravityY * g, def.scaleFactorX, def.scaleFactorY);

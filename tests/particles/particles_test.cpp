@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/engine_fixture.h"
@@ -133,4 +135,119 @@ TEST_F(ParticlesTest, EmitterFilesAreHeldToUsableRanges) {
     ms(100);
     EXPECT_LE(em->liveCount(), static_cast<std::size_t>(eng::particles::kMaxParticles));
     em->removeSelf();
+}
+
+// Every field of every live particle, frame by frame, folded into one digest (FNV-1a over
+// the values' bits): the particles' visible result must not change when the update loop is
+// reworked. The digests were taken from the field as it was first written (one particle
+// struct, the full formulas). Seeded sources, so that no other field of the process moves
+// their random sequence.
+namespace {
+
+template <class Source>
+struct Seeded : Source {
+    Seeded() = default;  // for Ref's stand-in object
+    template <class D>
+    explicit Seeded(D d) : Source(std::move(d)) { this->rng().seed(20261224); }
+};
+
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void add(T v) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    }
+    void add(const eng::particles::ParticleField& f) {
+        add(f.liveCount());
+        for (const eng::particles::Particle& p : f.particles()) {
+            for (double v : {p.x, p.y, p.vx, p.vy, p.ageMs, p.lifeMs, p.size, p.sizeDelta, p.xScale, p.yScale,
+                             p.rotation, p.rotationDelta, p.angle, p.angleDelta, p.radius, p.radiusDelta,
+                             p.radialAccel, p.tangentialAccel, p.originX, p.originY})
+                add(v);
+            for (float v : {p.color.r, p.color.g, p.color.b, p.color.a, p.colorDelta.r, p.colorDelta.g,
+                            p.colorDelta.b, p.colorDelta.a})
+                add(v);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ParticlesTest, ParticleRunsGiveTheSameValuesAsTheFullFormulas) {
+    namespace pt = eng::particles;
+    // The level trail's vent (colour change, fade, scale, gravity).
+    pt::VentDef trail = pt::flamePreset();
+    trail.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
+    trail.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
+    trail.colorChangeMs = 600;
+    trail.scaleFactorX = trail.scaleFactorY = 0.98;
+    trail.gravityY = 0.3;
+    // A gravity emitter with radial and tangential acceleration, spin, size change and
+    // lives of different lengths (particles die behind live ones).
+    pt::EmitterDesc gravity;
+    gravity.maxParticles = 80;
+    gravity.life = 0.6;
+    gravity.lifeVariance = 0.4;
+    gravity.speedVariance = 40;
+    gravity.angleVariance = 180;
+    gravity.gravityY = -50;
+    gravity.radialAccel = 30;
+    gravity.radialAccelVariance = 60;
+    gravity.tangentialAccel = -20;
+    gravity.tangentialAccelVariance = 40;
+    gravity.rotationEnd = 720;
+    gravity.startColorVariance = {0.2f, 0.2f, 0.2f, 0};
+    gravity.finishColor = {0.1f, 0.9f, 0.3f, 0};
+    // A radial emitter: particles circle in from a ring.
+    pt::EmitterDesc radial = gravity;
+    radial.emitterType = 1;
+    radial.maxRadius = 120;
+    radial.maxRadiusVariance = 30;
+    radial.minRadius = 10;
+    radial.rotatePerSecond = 90;
+    radial.rotatePerSecondVariance = 45;
+    struct Case {
+        const char* name;
+        std::function<pt::ParticleField*()> make;  // kept by the display root
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {"trail vent",
+         [&] {
+             auto v = eng::create<Seeded<pt::Vent>>(nullptr, trail);
+             v->setEmitPoint(200, 300);
+             v->start();
+             return static_cast<pt::ParticleField*>(v.get());
+         },
+         3764531435181275026ull},
+        {"gravity emitter",
+         [&] {
+             auto em = eng::create<Seeded<pt::Emitter>>(nullptr, gravity);
+             em->setPosition(160, 240);
+             em->start();
+             return static_cast<pt::ParticleField*>(em.get());
+         },
+         3324579100000121264ull},
+        {"radial emitter",
+         [&] {
+             auto em = eng::create<Seeded<pt::Emitter>>(nullptr, radial);
+             em->setPosition(160, 240);
+             em->start();
+             return static_cast<pt::ParticleField*>(em.get());
+         },
+         18223797367992980195ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::ParticleField* field = c.make();
+        Digest d;
+        for (int i = 0; i < 150; ++i) {
+            frames(1);
+            d.add(*field);
+        }
+        EXPECT_EQ(d.h, c.digest);
+        field->removeSelf();
+    }
 }
