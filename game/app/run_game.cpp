@@ -1,6 +1,7 @@
 #include "app/run_game.h"
 
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "app/context.h"
@@ -9,32 +10,46 @@
 #include "core/engine.h"
 #include "libs/chapters.h"
 #include "libs/databox.h"
+#include "sdl/browser_loop.h"
 
 namespace zub {
 
-int runGame(const GameRun& r) {
+namespace {
+
+/// What one run uses, in the order it is made (and unmade in reverse): the audio player
+/// outlives the context that uses it and opens its device once the run has chosen the
+/// audio driver (the dummy one when headless).
+struct Running {
+    GameRun r;
+    std::optional<eng::Engine> engine;
+    std::optional<eng::audio::Player> audio;
+    std::optional<Context> context;
+};
+
+}  // namespace
+
+int runGame(const GameRun& given) {
+    // In a browser the run goes on after this frame is abandoned (sdl/browser_loop.h), so
+    // what it uses lives on the heap there, as long as the page.
+    auto* s = new Running{given, {}, {}, {}};
+    const std::unique_ptr<Running> owned(eng::sdl::kBrowserBuild ? nullptr : s);
+    const GameRun& r = s->r;
     eng::EngineConfig config;
     config.resourceRoot = r.assets;
     config.documentsDir = r.documents;
     config.echoConsole = r.echoConsole;
-    eng::Engine engine(config);
-    // The audio player outlives the context that uses it; it opens its device once the
-    // run has chosen the audio driver (the dummy one when headless).
-    std::optional<eng::audio::Player> audio;
-    int status = 0;
-    {
-        Context context;
-        eng::sdl::RunHooks hooks;
-        hooks.startup = [&] {
-            audio.emplace(eng::audio::PlayerConfig{.openDevice = r.openAudioDevice});
-            startup(r.startup);
-            if (r.afterStartup) r.afterStartup();
-        };
-        hooks.reportExtras = [] { return nlohmann::json{{"store", databox().tableJson()}}; };
-        status = eng::sdl::run(r.run, hooks);
-        if (r.afterRun) r.afterRun(status);
-        engine.scenes().shutdown();
-    }
+    s->engine.emplace(config);
+    s->context.emplace();
+    eng::sdl::RunHooks hooks;
+    hooks.startup = [s] {
+        s->audio.emplace(eng::audio::PlayerConfig{.openDevice = s->r.openAudioDevice});
+        startup(s->r.startup);
+        if (s->r.afterStartup) s->r.afterStartup();
+    };
+    hooks.reportExtras = [] { return nlohmann::json{{"store", databox().tableJson()}}; };
+    const int status = eng::sdl::run(r.run, hooks);
+    if (r.afterRun) r.afterRun(status);
+    s->engine->scenes().shutdown();
     return status;
 }
 
