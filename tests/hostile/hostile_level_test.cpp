@@ -13,15 +13,15 @@
 #include <functional>
 
 #include "engine/engine_fixture.h"
-#include "hostile/run_game.h"
+#include "hostile/game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::GameRun;
-using testing_support::GameRunSpec;
-using testing_support::runGame;
+using testing_support::GameLaunch;
+using testing_support::runGameProcess;
 
 json shippedM1() {
     std::ifstream in(fs::path(ZUB_SOURCE_DIR) / "assets" / "levels" / "M1.json");
@@ -129,10 +129,10 @@ TEST_P(HostileLevel, TheGameGoesBackToTheLevelSelectAndZubCheckRefusesIt) {
     fs::create_directories(root / "levels");
     std::ofstream(root / "levels" / "M1.json", std::ios::binary) << c.document();
 
-    GameRunSpec spec;
-    spec.args = {"--documents", (base / "docs").string(), "--level", "M1", "--quit-after", "1500"};
-    spec.env["ZUB_ASSETS"] = root.string();
-    const GameRun run = runGame(spec);
+    GameLaunch launch;
+    launch.args = {"--documents", (base / "docs").string(), "--level", "M1", "--quit-after", "1500"};
+    launch.env["ZUB_ASSETS"] = root.string();
+    const GameRun run = runGameProcess(launch);
     ASSERT_TRUE(run.exited) << run.describe();
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_GE(run.errorLines.size(), 1u) << run.describe();
@@ -178,11 +178,11 @@ TEST_P(HostilePex, TheLevelPlaysOnWithoutHangingOrGrowing) {
     // The stored way through M2 into its sky room, where Zub flies with its trail.
     fs::create_directories(base / "docs");
     std::ofstream(base / "docs" / "databox.json") << R"({"isIntroShown":true,"isHelpShown":true})";
-    GameRunSpec spec;
-    spec.args = {"--documents", (base / "docs").string(), "--level", "M2", "--script",
+    GameLaunch launch;
+    launch.args = {"--documents", (base / "docs").string(), "--level", "M2", "--script",
                  (fs::path(ZUB_SOURCE_DIR) / "assets" / "solutions" / "M" / "M2-2.txt").string()};
-    spec.env["ZUB_ASSETS"] = root.string();
-    const GameRun run = runGame(spec);
+    launch.env["ZUB_ASSETS"] = root.string();
+    const GameRun run = runGameProcess(launch);
     ASSERT_TRUE(run.exited) << run.describe();
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_LE(run.errorLines.size(), 2u) << run.describe();

@@ -14,7 +14,7 @@
 
 #include "core/engine.h"
 #include "engine/engine_fixture.h"
-#include "hostile/run_game.h"
+#include "hostile/game_process.h"
 #include "hostile/stderr_capture.h"
 #include "libs/databox.h"
 
@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::GameRun;
-using testing_support::GameRunSpec;
-using testing_support::runGame;
+using testing_support::GameLaunch;
+using testing_support::runGameProcess;
 
 const std::string kGoodSave =
     R"({"isSoundOn":false,"isMusicOn":true,"isIntroShown":true,"isHelpShown":true,"isResume":false,)"
@@ -199,12 +199,12 @@ TEST_P(HostileStart, TheGameStartsOrRefusesInOneLine) {
     const fs::path base = testing_support::processTempDir("zub-hostile-start");
     const fs::path folder = base / c.name;
     fs::remove_all(folder);
-    GameRunSpec spec;
-    spec.args = c.setup(folder);
+    GameLaunch launch;
+    launch.args = c.setup(folder);
     // The splash gives way to the main menu after about three seconds.
-    spec.args.insert(spec.args.end(), {"--quit-after", "4000"});
-    spec.asNobody = c.asNobody;
-    const GameRun run = runGame(spec);
+    launch.args.insert(launch.args.end(), {"--quit-after", "4000"});
+    launch.asNobody = c.asNobody;
+    const GameRun run = runGameProcess(launch);
     ASSERT_TRUE(run.exited) << run.describe();
     if (c.expect == Expect::Starts) {
         EXPECT_EQ(run.status, 0) << run.describe();

@@ -47,7 +47,7 @@ TEST_F(ZubCheckTest, ReportsEveryContractProblemWithFileAndNode) {
     const ToolRun r = run(common + q(kFixtures / "maps" / "levels"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
-              // C3: two arrows of one name, an arrow without a body, a turned-about-its-foot
+              // The Castle fixture C3.json: two arrows of one name, an arrow without a body, a turned-about-its-foot
               // sensor arrow, a second guard twice, once without its body and tag
               "maps/levels/C3.json: CastleBoostArrow: appears 2 times; the game uses the first\n"
               "maps/levels/C3.json: SwampGuard1: appears 2 times; the game uses the first\n"

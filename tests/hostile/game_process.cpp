@@ -1,4 +1,4 @@
-#include "hostile/run_game.h"
+#include "hostile/game_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -72,15 +72,15 @@ std::string GameRun::describe() const {
     return out.str();
 }
 
-GameRun runGame(const GameRunSpec& spec) {
+GameRun runGameProcess(const GameLaunch& launch) {
     static int runs = 0;
     const fs::path scratch = fs::temp_directory_path() / ("zub-hostile-run-" + std::to_string(::getpid()) + "-" +
                                                           std::to_string(runs++));
     fs::create_directories(scratch);
     const fs::path errFile = scratch / "stderr.txt", reportFile = scratch / "report.json";
     std::vector<std::string> args = {gameExecutable().string(), "--headless", "--report", reportFile.string()};
-    args.insert(args.end(), spec.args.begin(), spec.args.end());
-    if (spec.asNobody) fs::permissions(scratch, fs::perms::all);
+    args.insert(args.end(), launch.args.begin(), launch.args.end());
+    if (launch.asNobody) fs::permissions(scratch, fs::perms::all);
 
     const pid_t child = fork();
     if (child == 0) {
@@ -90,7 +90,7 @@ GameRun runGame(const GameRunSpec& spec) {
         if (null >= 0) dup2(null, 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (const auto& [k, v] : spec.env) setenv(k.c_str(), v.c_str(), 1);
+        for (const auto& [k, v] : launch.env) setenv(k.c_str(), v.c_str(), 1);
         if (kAddressSanitizer) {
             const std::string asan = "hard_rss_limit_mb=" + std::to_string(kMemoryLimitMb) + ":detect_leaks=0";
             setenv("ASAN_OPTIONS", asan.c_str(), 1);
@@ -99,10 +99,10 @@ GameRun runGame(const GameRunSpec& spec) {
             const rlimit limit{bytes, bytes};
             setrlimit(RLIMIT_AS, &limit);
         }
-        if (spec.asNobody && geteuid() == 0) {
+        if (launch.asNobody && geteuid() == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
         }
-        alarm(static_cast<unsigned>(spec.seconds));
+        alarm(static_cast<unsigned>(launch.seconds));
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -24,7 +24,7 @@ struct GameRun {
     std::string describe() const;
 };
 
-struct GameRunSpec {
+struct GameLaunch {
     std::vector<std::string> args;                 ///< after the executable's name
     std::map<std::string, std::string> env;        ///< set on top of the test's own
     int seconds = 30;                              ///< wall-clock limit
@@ -36,7 +36,7 @@ std::filesystem::path gameExecutable();
 /// A resource root of the shipped assets (each folder linked) with a folder or file
 /// replaced by what the test writes there: `own` names the entries that are not linked.
 std::filesystem::path assetsWith(const std::filesystem::path& root, const std::vector<std::string>& own);
-GameRun runGame(const GameRunSpec& spec);
+GameRun runGameProcess(const GameLaunch& launch);
 /// Whether a run with `asNobody` can start the game here: the process is not root (the
 /// folder permissions apply anyway), or user "nobody" can reach the executable and the
 /// shipped assets (a checkout in a private home folder cannot be reached).
