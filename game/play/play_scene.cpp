@@ -6,13 +6,14 @@
 #include <cmath>
 
 #include "core/engine.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/score.h"
 #include "libs/scene_names.h"
 #include "classes/menu_navigation.h"
+#include "mydata.h"
 
 namespace zub {
 
@@ -42,6 +43,7 @@ PlayScene::PlayScene(RoomRules rules) : rules_(rules) {
 }
 
 PlayScene::~PlayScene() {
+    PadPlay::hide(*this);
     if (follower_ && hasContext()) eachframe().remove(follower_);
     follower_.reset();
 }
@@ -50,6 +52,15 @@ bool PlayScene::isPanelOpen() const {
     const EndLevelPopup* popup = endLevelPopup.get();
     const Sidebar* pause = sidebar.get();
     return (popup && popup->isOpen()) || (pause && pause->isOpen());
+}
+
+bool PlayScene::acceptsPad() const { return isPlayable() && !isPanelOpen() && !isHelpDeckShown(); }
+
+std::vector<eng::DisplayObject*> PlayScene::padOrbs() const {
+    std::vector<eng::DisplayObject*> orbs;
+    for (const NodeRef& orb : zubFields.orbObject)
+        if (eng::level::Node* o = orb.get()) orbs.push_back(o);
+    return orbs;
 }
 
 std::string PlayScene::documentPath(const std::string& suffix) const {
@@ -182,6 +193,7 @@ void PlayScene::setUpZub(const std::string& hintTag) {
     follower_ = eachframe().add([this] { startRotation(); });
     if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
     goalGlow_.light(*levelRoot);
+    PadPlay::show(*this);
 }
 
 void PlayScene::hideAlert() {
@@ -252,6 +264,7 @@ void PlayScene::removeWeld() {
 }
 
 void PlayScene::removeZub() {
+    PadPlay::hide(*this);
     if (eng::level::Node* z = zub.get()) {
         z->touchListener = nullptr;
         world_.removePreCollisionListeners(*z);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 #include "classes/end_level_popup.h"
 #include "classes/sidebar.h"
 #include "core/button.h"
@@ -25,6 +25,7 @@
 #include "core/shapes.h"
 #include "level/level.h"
 #include "libs/eachframe.h"
+#include "libs/pad_play.h"
 #include "particles/emitter.h"
 #include "physics/world.h"
 #include "play/aim_gauge.h"
@@ -65,7 +66,7 @@ struct LaunchRecord {
     std::vector<eng::Vec2> orbs;  ///< the power orbs tapped since the launch before, where they were
 };
 
-class PlayScene : public GameScene {
+class PlayScene : public GameScene, public PadTarget {
 public:
     // Zub's body, made at every launch and at a portal exit.
     static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;
@@ -144,6 +145,12 @@ public:
     virtual bool isPanelOpen() const;
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
+    // ---- what the pad play acts on (the scene hands itself over when Zub is set up) ----
+    bool acceptsPad() const override;
+    eng::DisplayObject* padZub() const override { return zub.get(); }
+    std::vector<eng::DisplayObject*> padOrbs() const override;
+    eng::Button* padPauseButton() const override { return PauseButton.get(); }
+
     /// True while Zub stands welded on a perch, ready for the next drag, in a level that
     /// is not over and not waiting for a panel to let it go.
     bool isZubResting() const {

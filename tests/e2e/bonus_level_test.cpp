@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"

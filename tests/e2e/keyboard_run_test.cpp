@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"

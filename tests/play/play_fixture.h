@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "engine/engine_fixture.h"
 #include "play/play_resources.h"
