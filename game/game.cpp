@@ -75,8 +75,8 @@ bool Game::isPanelOpen() const {
 }
 
 void Game::didHide() {
-    destroyTrail();
-    if (zub) removeWeld();
+    zub.destroyTrail();
+    if (zub.node) zub.removeWeld();
     removeZub();
     removeHud();
     cancelWatch();

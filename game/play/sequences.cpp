@@ -23,7 +23,7 @@ constexpr double kPortalMs = 100;
 }  // namespace
 
 void PlayScene::death(PreCollisionEvent& e) {
-    eng::level::Node& z = *zub;
+    eng::level::Node& z = *zub.node;
     e.contact.disable();
     e.otherBody.setSensor(true);
     // The burst starts with Zub's fade, where Zub is.
@@ -40,18 +40,18 @@ void PlayScene::death(PreCollisionEvent& e) {
     fade.owner = owner();
     fade.onStart = [this, burst] {
         eng::particles::Emitter* b = burst.get();
-        eng::level::Node* zz = zub.get();
+        eng::level::Node* zz = zub.node.get();
         if (!b || !zz) return;
         b->setPosition(zz->x, zz->y);
         b->start();
     };
-    eng::engine().tweens.to(zub, fade);
+    eng::engine().tweens.to(zub.node, fade);
     after(kExplosionMs, [burst] {
         if (eng::particles::Emitter* b = burst.get()) b->stop();
     });
-    if (trail) trail->stop();
+    if (zub.trail) zub.trail->stop();
     world_.pause();
-    if (rules_.deathRemovesRingAndOrbBox) removeRingAndOrbBox(true);
+    if (rules_.deathRemovesRingAndOrbBox) zub.removeRingAndOrbBox(true);
     state.isLevelOver = true;
     if (rules_.deathPausesCountdownAtContact) clock.pause();
     after(kSequenceMs, [this] {
@@ -71,8 +71,8 @@ void PlayScene::handOver(PreCollisionEvent& e) {
 
 void PlayScene::finishHandOver() {
     world_.stop();
-    destroyTrail();
-    removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
+    zub.destroyTrail();
+    zub.removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
     if (eng::level::Node* big = MFbigRedRing.get()) big->removeSelf();
     MFbigRedRing.reset();
     removeZub();
@@ -104,7 +104,7 @@ void PlayScene::goal(PreCollisionEvent& e) {
 
 void PlayScene::finishGoal() {
     world_.pause();
-    if (trail) trail->stop();
+    if (zub.trail) zub.trail->stop();
     clock.pause();
     clock.removeClock();
     if (!rules_.goalScores) {
