@@ -34,11 +34,7 @@ void BossRoom::willShow(const eng::SceneParams&) {
     // Zub waits out of sight until the entrance.
     zub.node->isVisible = false;
     zub.MFblueRing->isVisible = false;
-    if (NodeRef box = zub.MFOrbBox) {
-        box->setPosition(kOrbBoxOffscreen, kOrbBoxOffscreen);
-        box->isVisible = false;
-    }
-    for (const NodeRef& orb : zub.orbObject) orb->isVisible = false;
+    zub.hideOrbBox(kOrbBoxOffscreen);
 }
 
 void BossRoom::removePickedOrbs() {
@@ -48,11 +44,7 @@ void BossRoom::removePickedOrbs() {
         if (orbLeft[i] != 0) continue;
         eng::print("orbLeft" + std::to_string(i + 1) + " = " + std::to_string(orbLeft[i]));
         if (i >= gathered.size()) continue;
-        if (eng::level::Node* orb = gathered[i].get()) {
-            orb->touchListener = nullptr;
-            std::erase_if(zub.orbObject, [orb](const NodeRef& r) { return r.get() == orb; });
-            orb->removeSelf();
-        }
+        if (eng::level::Node* orb = gathered[i].get()) zub.removeOrb(*orb);
     }
 }
 
@@ -73,11 +65,7 @@ void BossRoom::enter() {
     zub.MFblueRing->isVisible = true;
     // The second puff comes with the perching, 10 ms later.
     reset(exitPoint, exitPointG->x);
-    if (NodeRef box = zub.MFOrbBox) {
-        box->setPosition(zub.node->x, zub.node->y - Zub::kOrbBoxAbove);
-        box->isVisible = true;
-    }
-    for (const NodeRef& orb : zub.orbObject) orb->isVisible = true;
+    zub.placeOrbBoxAbove();
 }
 
 void BossRoom::willHide() { leaveRoom(); }
