@@ -98,7 +98,8 @@ void PlayScene::goal(PreCollisionEvent& e) {
     eng::engine().tweens.to(e.other, out);
     if (rules_.printWin) eng::print(" You WIN !! ");
     state.isLevelOver = true;
-    if (rules_.goalScores) unlockAfterGoal({chapter, levelId});
+    // The unlock writes the store: right after the physics step, not inside its callback.
+    if (rules_.goalScores) world_.afterStep([code = LevelCode{chapter, levelId}] { unlockAfterGoal(code); });
     after(kSequenceMs, [this] { finishGoal(); });
 }
 
