@@ -120,6 +120,7 @@ void PlayScene::aimMove(eng::TouchEvent& e) {
 
 void PlayScene::launch(eng::TouchEvent& e) {
     eng::level::Node& z = *zub.node;
+    // Zub lets go of its perch and of the finger; the ring fades out with the release.
     zub.removeWeld();
     eng::engine().touch.setFocus(nullptr, e.id);
     if (eng::level::Node* ring = zub.MFblueRing.get()) {
@@ -146,6 +147,8 @@ void PlayScene::launch(eng::TouchEvent& e) {
         const double k = dragFactor(dy);
         applyForce(k * dx, k * dy);
     }
+    // In flight Zub takes no touch; the launch is kept as made (for the hints) and its
+    // point is where the watch sends a Zub that lies still back to.
     detachTouch();
     launches.push_back({z.parent() ? z.parent()->localToContent(z.x, z.y) : eng::Vec2{z.x, z.y}, {e.x, e.y},
                         std::move(orbsTapped_)});
@@ -155,6 +158,7 @@ void PlayScene::launch(eng::TouchEvent& e) {
     state.launchY = z.y;
     if (zub.trail) zub.trail->start();
     flightPath_.start(view());
+    // Every launch spends a jump marker, the last one gathered first.
     if (!jumpObject.empty()) {
         if (eng::level::Node* marker = jumpObject.back().get()) marker->removeSelf();
         jumpObject.pop_back();
@@ -174,12 +178,15 @@ void PlayScene::applyForce(double fx, double fy) { zub.push(world_, {Push::Kind:
 void PlayScene::applyImpulse(double ix, double iy) { zub.push(world_, {Push::Kind::Impulse, ix, iy}); }
 
 void PlayScene::reset(const NodeRef& perch, double x) {
+    // Any contact that perches ends the trail and a pending send back; only a new perch
+    // goes on: the flight's record and the powers end with the flight.
     state.isSendBackPending = false;
     if (zub.trail) zub.trail->stop();
     if (!perch || perch == state.lastPerch) return;
     flightPath_.stop();
     state.hasBluePower = state.hasRedPower = state.hasYellowPower = false;
-    // 10 ms later. On a room's portal base Zub stands where the exit was.
+    // Zub is put on the perch and welded 10 ms later, out of the contact callback. On a
+    // room's portal base Zub stands where the exit was.
     NodeRef standOn = perch;
     const std::string& name = perch->uniqueName();
     if (rules_.portal == PortalKind::OntoBase && (name == "portalExitBase1" || name == "portalExitBase2") &&
@@ -196,6 +203,7 @@ void PlayScene::reset(const NodeRef& perch, double x) {
         smokeShow();
         if (!zub.orbObject.empty()) zub.showOrbBox();
     });
+    // From now on Zub rests here and takes the next drag.
     state.isLaunched = false;
     attachTouch();
     state.lastPerch = perch;

@@ -24,6 +24,7 @@ constexpr double kPortalMs = 100;
 
 void PlayScene::death(PreCollisionEvent& e) {
     eng::level::Node& z = *zub.node;
+    // Zub passes into the deadly node, which takes no further contact.
     e.contact.disable();
     e.otherBody.setSensor(true);
     // The burst starts with Zub's fade, where Zub is.
@@ -49,6 +50,7 @@ void PlayScene::death(PreCollisionEvent& e) {
     after(kExplosionMs, [burst] {
         if (eng::particles::Emitter* b = burst.get()) b->stop();
     });
+    // Play stops where it is; the popup shows the loss when the fade has run.
     if (zub.trail) zub.trail->stop();
     world_.pause();
     if (rules_.deathRemovesRingAndOrbBox) zub.removeRingAndOrbBox(true);
@@ -70,6 +72,7 @@ void PlayScene::handOver(PreCollisionEvent& e) {
 }
 
 void PlayScene::finishHandOver() {
+    // Everything of the level's play goes before the room is entered.
     world_.stop();
     zub.destroyTrail();
     zub.removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
@@ -85,6 +88,7 @@ void PlayScene::finishHandOver() {
 }
 
 void PlayScene::goal(PreCollisionEvent& e) {
+    // Zub passes into the goal, which swells and fades out.
     e.contact.disable();
     e.otherBody.setSensor(true);
     eng::TweenDef out;
@@ -134,6 +138,7 @@ void PlayScene::roomPortal(int number) {
     after(kPortalMs, [this, exit, base] {
         eng::level::Node* x = exit.get();
         if (!x || !base) return;
+        // The exit is used up: hidden and lowered under its place; Zub stands on its base.
         x->isVisible = false;
         x->y += x->height() + 50;
         reset(base, x->x);
