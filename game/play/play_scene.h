@@ -47,7 +47,7 @@ public:
 
     /// The play state, read-only: what tools, drivers and tests look at.
     const PlayState& playState() const { return *this; }
-    double secondsLeft() const { return clock.secondsLeft; }
+    using PlayState::secondsLeft;
 
     /// The share of the drag that a plain launch gives as force: 1, or the long-drag
     /// factor when the vertical drag `dy` passes the thresholds (in scenes that use them).
@@ -87,6 +87,7 @@ public:
     virtual bool isPanelOpen() const;
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
+
     // ---- what the pad play acts on (the scene hands itself over when Zub is set up) ----
     bool acceptsPad() const override;
     eng::DisplayObject* padZub() const override { return zub.node.get(); }
@@ -120,7 +121,8 @@ protected:
     /// Zub and what goes with it, in this order: Zub, its handlers, its ring, an empty orb
     /// list and its alert; the drag hint (the first node tagged `hintTag`); the alert
     /// hidden; the trail, not emitting; the follower; the drag hint shown until the player
-    /// has once touched Zub while it showed; the halos under the goals.
+    /// has once touched Zub while it showed; the halos under the goals. The scene is then
+    /// what the pad play acts on, until Zub is removed.
     void setUpZub(const std::string& hintTag);
     /// The level's walls fitted to the platform's safe area.
     void fitWalls();
