@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/engine.h"
+#include "core/files.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/play_fixture.h"
@@ -106,10 +107,20 @@ TEST_F(PlayOutcome, TheGoalScoresOneSecondLaterAndShowsThePopup) {
         zub::databox().set("M1", c.best);
         auto& s = enterLevel("M", 1);
         settle();
+        // The store is saved after the physics step that saw the goal, never inside it.
+        int savesInsideTheStep = 0;
+        zub::databox().writeFile = [&](const std::filesystem::path& path, const std::string& text) {
+            if (s.world().isLocked()) ++savesInsideTheStep;
+            return eng::Files::writeFileAtomic(path, text);
+        };
+        struct PlainSaves {
+            ~PlainSaves() { zub::databox().writeFile = eng::Files::writeFileAtomic; }
+        } plainSaves;  // the counting writer goes with this case's scene
         touchNode("goal");
         ASSERT_TRUE(s.playState().state.isLevelOver);
         EXPECT_TRUE(s.world().bodyOf(*node("goal")).isSensor());
-        EXPECT_EQ(record("M2"), 0) << "unlocked at once";
+        EXPECT_EQ(record("M2"), 0) << "unlocked in the frame of the contact";
+        EXPECT_EQ(savesInsideTheStep, 0);
         zub::PlayArrange::clock(s).pause();
         zub::PlayArrange::clock(s).secondsLeft = c.left;
         ms(900);
