@@ -85,7 +85,7 @@ const std::vector<PlayScene::ContactRule>& PlayScene::contactRules() {
          }},
         {"blue platform", [](const S&, const C& c) { return c.tag == "BLUE"; },
          [](S& s, C& c) { s.blueContact(c.e, c.other); }},
-        {"ground landing", [](const S&, const C& c) { return c.tag == "GROUND" && c.zub.y + kPerchHeight < c.line; },
+        {"ground landing", [](const S&, const C& c) { return c.tag == "GROUND" && c.zub.y + Zub::kPerchHeight < c.line; },
          [](S& s, C& c) { s.reset(c.e.other.as<eng::level::Node>(), c.e.x); }},
         {"wooden post landing",
          [](const S& s, const C& c) { return c.tag == "WOODENPOST" && c.zub.y + s.rules_.woodenPostOffset < c.line; },

@@ -193,15 +193,9 @@ void PlayScene::reset(const NodeRef& perch, double x) {
         state.currentPortalExit)
         standOn = state.currentPortalExit;
     after(kPerchDelayMs, [this, perch, standOn, x] {
-        eng::level::Node* z = zub.node.get();
-        if (!z || !perch || !standOn) return;
-        z->setSequence("wait");
-        z->rotation = 0;
-        z->x = x;
-        z->y = standOn->y - standOn->height() - kPerchHeight;
-        zub.weldTo(world_, *perch);
+        if (!zub.node || !perch || !standOn) return;
+        zub.perch(world_, *perch, *standOn, x);
         smokeShow();
-        if (!zub.orbObject.empty()) zub.showOrbBox();
     });
     // From now on Zub rests here and takes the next drag.
     state.isLaunched = false;
@@ -255,22 +249,7 @@ void PlayScene::smokeShow() {
 
 void PlayScene::portalBoost(const NodeRef& exit, const std::string& direction) {
     after(kPerchDelayMs, [this, exit, direction] {
-        eng::level::Node* z = zub.node.get();
-        if (!z || !exit) return;
-        zub.removeBody(world_);
-        z->isVisible = false;
-        z->setPosition(exit->x, exit->y);
-        z->isVisible = true;
-        addLaunchBody();
-        if (direction == "RIGHT") {
-            applyForce(200, 0);
-        } else if (direction == "LEFT") {
-            applyForce(-350, 0);
-        } else if (direction == "UP") {
-            applyForce(0, -500);
-        } else {
-            applyForce(0, 200);
-        }
+        if (zub.node && exit) zub.leavePortal(world_, *exit, direction, flightSettings_);
     });
 }
 

@@ -35,7 +35,6 @@ namespace zub {
 
 class PlayScene : public GameScene, public PadTarget, protected PlayState {
 public:
-    static constexpr double kPerchHeight = 30;  ///< Zub's centre above the perch line
     static constexpr int kClockSeconds = kLevelClockSeconds;
 
     explicit PlayScene(RoomRules rules);

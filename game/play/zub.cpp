@@ -15,6 +15,8 @@ constexpr double kLinearDamping = 0.5, kAngularDamping = 0.1;
 constexpr double kAlertDx = 35, kAlertDy = -80;
 /// The ring turns this many degrees a frame.
 constexpr double kRingTurn = 4;
+/// The force out of a portal exit, by the way it faces.
+constexpr double kPortalRight = 200, kPortalLeft = 350, kPortalUp = 500, kPortalDown = 200;
 
 }  // namespace
 
@@ -55,6 +57,31 @@ void Zub::push(eng::physics::World& world, Push p) {
 
 void Zub::weldTo(eng::physics::World& world, eng::level::Node& perch) {
     if (!tempJoint) tempJoint = world.newWeldJoint(*node, perch, node->x, node->y);
+}
+
+void Zub::perch(eng::physics::World& world, eng::level::Node& perch, const eng::level::Node& standOn, double x) {
+    eng::level::Node& z = *node;
+    z.setSequence("wait");
+    z.rotation = 0;
+    z.x = x;
+    z.y = standOn.y - standOn.height() - kPerchHeight;
+    weldTo(world, perch);
+    if (!orbObject.empty()) showOrbBox();
+}
+
+void Zub::leavePortal(eng::physics::World& world, const eng::level::Node& exit, const std::string& direction,
+                      bool flightSettings) {
+    removeBody(world);
+    node->isVisible = false;
+    node->setPosition(exit.x, exit.y);
+    node->isVisible = true;
+    addBody(world, flightSettings);
+    // Each way out has its own strength.
+    Push out{Push::Kind::Force, 0, kPortalDown};
+    if (direction == "RIGHT") out = {Push::Kind::Force, kPortalRight, 0};
+    else if (direction == "LEFT") out = {Push::Kind::Force, -kPortalLeft, 0};
+    else if (direction == "UP") out = {Push::Kind::Force, 0, -kPortalUp};
+    push(world, out);
 }
 
 void Zub::removeWeld() {

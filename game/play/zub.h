@@ -2,13 +2,15 @@
 // that marks it, the orb box over it with the power orbs still in it, the low-time alert,
 // the weld to its perch, the trail that follows its flights and the follower that keeps
 // all of these in place every frame. The play core decides when Zub aims, flies and
-// perches; Zub does it: its body made and removed, its pushes, its weld, its orb box
-// shown, hidden and emptied, its pieces removed when play ends.
+// perches; Zub does it: its body made and removed, its pushes, standing welded on a
+// perch, leaving a portal exit, its orb box shown, hidden and emptied, its pieces removed
+// when play ends.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "level/level.h"
@@ -33,6 +35,7 @@ public:
     // Zub's body, made at every launch and at a portal exit.
     static constexpr double kRadius = 29, kDensity = 0.9, kFriction = 0.5, kBounce = 0.6;
     static constexpr double kOrbBoxAbove = 110;  ///< the orb box above a resting Zub
+    static constexpr double kPerchHeight = 30;   ///< Zub's centre above the perch line
 
     NodeRef node;
     NodeRef MFblueRing;
@@ -57,6 +60,13 @@ public:
     void push(eng::physics::World& world, Push p);
     /// Welds Zub to `perch` where it stands, unless a weld already holds it.
     void weldTo(eng::physics::World& world, eng::level::Node& perch);
+    /// Zub stands upright and waiting at `x` on the line of `standOn` (the perch, or what
+    /// stands in for it), welded to `perch`, its orb box shown when it holds orbs.
+    void perch(eng::physics::World& world, eng::level::Node& perch, const eng::level::Node& standOn, double x);
+    /// Out of a portal exit: a fresh body at the exit, pushed in `direction` (the exit's
+    /// first tag: "RIGHT", "LEFT", "UP", anything else down).
+    void leavePortal(eng::physics::World& world, const eng::level::Node& exit, const std::string& direction,
+                     bool flightSettings);
     void removeWeld();
 
     /// Sends the box to (place, place) and hides it with its orbs.
