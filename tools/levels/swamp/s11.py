@@ -18,10 +18,10 @@ def build():
     L.zub_on(start)
     # The tall wall and the gap above it, under the thorns hanging from the sky.
     L.guard(330, 330, height=590)
-    L.thorn_wall(330, -40, 175, name="hangingThorns")
+    L.thorn_wall(330, -230, 175, name="hangingThorns")
     # The cellar: its floor is the second guard, the trunk beside it hangs down past it.
     L.guard_floor(0, 240, 215)
-    L.trunk(252, -20, 285, name="cellarWall")
+    L.trunk(252, -230, 285, name="cellarWall")
     L.key(115, 120)
     L.bank(165, 660, name="cellarBank")
     L.orbs("yellow")
