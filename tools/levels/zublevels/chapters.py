@@ -49,13 +49,15 @@ CASTLE = ChapterArt("Castle", background="Backgrounds/Castle.png",
                     clouds=("MFbigCloud2", "MFsmallCloud2"), destination="CastleFeatherLeft",
                     branch=("CastleWoodPlatformLeft", "CastleWoodPlatformRight"), treetop=None,
                     wall="MFtreeTrunk", sky=("#1b2150", "#f2a462"))
-# The swamp has no bramble of its own: its thorns are the forest's thorny branches.
+# The swamp has no bramble of its own: its thorns are the forest's thorny branches. Its sky
+# rooms float in the swamp's own night (the kit's `sky()`: violet overhead going murky green
+# toward the horizon, with the swamp's clouds far off), not in the open day sky.
 SWAMP = ChapterArt("Swamp", background="Backgrounds/Swamp.png",
                    floor=("SwampGrass",), floor_scale=1.3,
                    thorns=("MFLeftGuardBranch", "MFRightGuardBranch"), thorns_turn=False,
                    clouds=("SwampBigCloud", "SwampSmallCloud"), destination="MFFireFly",
                    branch=("SwampBranchLeft", "SwampBranchRight"), treetop=("SwampTreeTopRight", "SwampTreeTrunk"),
-                   wall="SwampTreeTrunk", sky=("#221836", "#7d9468"))
+                   wall="SwampTreeTrunk", sky=("#221836", "#7d9468"), sky_background=None)
 
 ART = {"M": FOREST, "C": CASTLE, "S": SWAMP, "F": SWAMP}
 
