@@ -6,7 +6,8 @@ flies back and forth, each at its own pace. Zub climbs the ladder from below, up
 platform onto it, waiting on each step for the glob above to fly clear; a Zub
 at rest is below the glob's flight. From the top step the key lies over a
 wall of thorns on the left: one hop across, under the last glob. A bold
-throw climbs both steps at once when the two lower globs are both clear."""
+throw climbs both steps at once when the two lower globs are both clear. The
+gateway hangs in the top right corner, straight up from the top step."""
 
 from zublevels.kit import Level
 
@@ -25,6 +26,7 @@ def build():
     L.thorn_wall(330, 300, 905, name="ladderWall")
     L.branch(80, 340, side="left", name="keyBranch")
     L.key(95, 290)
+    L.gateway(585, 110, size=90)
     L.alert()
     L.clouds(big=(200, 150), small=(520, 120))
     return L
