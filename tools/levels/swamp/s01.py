@@ -15,7 +15,8 @@ def build():
     L.floor(930)
     start = L.bank(110, 420, scale=1.2)
     L.zub_on(start)
-    L.guard(320, -40, height=940)
+    # From above the top of the tallest screen (the top wall moves up with it) to the mud.
+    L.guard(320, -300, height=1200)
     far = L.bank(520, 760, scale=1.2)
     L.key(far.x, 700)
     L.orbs("yellow")

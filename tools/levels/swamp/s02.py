@@ -17,7 +17,8 @@ def build():
     start = L.bank(110, 850, scale=1.2)
     L.zub_on(start)
     L.log(-30, 318, 600)
-    L.guard(330, -40, height=940)
+    # From above the top of the tallest screen (the top wall moves up with it) to the mud.
+    L.guard(330, -300, height=1200)
     L.treetop(520, 430)
     top = L.branch(80, 240, side="left")
     L.key(top.x + 10, 185)
