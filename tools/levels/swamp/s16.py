@@ -26,7 +26,7 @@ def build():
     L.thorn_wall(330, 300, 905, name="ladderWall")
     L.branch(80, 340, side="left", name="keyBranch")
     L.key(95, 290)
-    L.gateway(585, 110, size=90)
+    L.gateway(570, 150, size=90)
     L.alert()
     L.clouds(big=(200, 150), small=(520, 120))
     return L
