@@ -1,13 +1,12 @@
 """S16 The Spit Ladder: climb the blue steps between the globs of spit.
 
 Two blue platforms stand one above the other over the bank at the bottom
-right, and across each gap between them, and over the top one, a glob of spit
-flies back and forth, each at its own pace. Zub climbs the ladder from below, up through each
-platform onto it, waiting on each step for the glob above to fly clear; a Zub
-at rest is below the glob's flight. From the top step the key lies over a
-wall of thorns on the left: one hop across, under the last glob. A bold
-throw climbs both steps at once when the two lower globs are both clear. The
-gateway hangs in the top right corner, straight up from the top step."""
+right. Across each gap between them, and over the top one, a glob of spit
+flies back and forth, each at its own pace. Zub climbs the ladder from below,
+up through each platform onto it, waiting on each step for the glob above to
+fly clear; a Zub at rest is below the glob's flight. From the top step the key
+lies over a wall of thorns on the left: one hop across, under the last glob.
+The gateway hangs in the top right corner, straight up from the top step."""
 
 from zublevels.kit import Level
 
