@@ -21,5 +21,7 @@ def build():
     L.thorns(215, 592, 370)
     L.key(85, 540)
     L.arrow(455, 541, heading=270)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(200, 170), small=(520, 330))
     return L

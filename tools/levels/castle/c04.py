@@ -22,5 +22,7 @@ def build():
     L.key(80, 187)
     L.arrow(455, 186, heading=270)
     L.platform(585, 222, side="right", stand="guard")
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(200, 420), small=(470, 560))
     return L

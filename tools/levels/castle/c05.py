@@ -32,5 +32,7 @@ def build():
     L.monster("bird", 60, 790, facing="right")
     L.key(ARROW[0] + 470 * ux, ARROW[1] + 470 * uy)
     L.gateway(100, 150, size=100)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(330, 130), small=(520, 620))
     return L

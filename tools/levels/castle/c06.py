@@ -33,5 +33,7 @@ def build():
     L.thorn_wall(12, 380, 905, facing="right")
     L.key(75, 470)
     L.orbs("blue")
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(200, 160), small=(140, 640))
     return L

@@ -22,5 +22,7 @@ def build():
     L.post(455, 700, height=205)
     L.arrow(100, 830, heading=0)
     L.key(95, 215)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(330, 130), small=(470, 300))
     return L

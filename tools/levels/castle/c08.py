@@ -23,5 +23,7 @@ def build():
     L.thorn_wall(628, 385, 905, facing="left")
     L.thorn_wall(628, -40, 245, facing="left")
     L.key(140, 125)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 560), small=(520, 420))
     return L
