@@ -1,13 +1,11 @@
-"""C7 The Springboard: an arrow at the bottom of the hall as a trampoline.
+"""C7 Ping-Pong: the arrow's knock sends Zub back the way it came.
 
-The key hangs high in the left corner, and everything between it and Zub is
-spikes: a floor of them, a shelf of them over the right half of the hall that
-stops every high lob, and a column of them rising from the floor in the
-middle. Zub starts on its platform under the shelf. In the left corner, at
-the bottom, stands a boost arrow pointing up: whatever falls onto its tip is
-knocked straight back up, as high as the key. So: slip through the window
-between the shelf and the column (the post is a place to catch breath), drop
-onto the arrow, and ride the knock up into the key."""
+The key lies in a niche in the left wall, right under the platform Zub starts
+on, with a beam for its roof and spikes for its sill; it opens only to the
+right. Nothing Zub throws from above it can turn back into it: the far wall is
+spiked, so it gives nothing back. But in front of that wall a boost arrow
+points left, its tip toward Zub. Throw Zub across the hall into the tip and
+the knock returns it, flat and fast, back across the hall into the niche."""
 
 from zublevels.kit import Level
 
@@ -15,14 +13,16 @@ from zublevels.kit import Level
 def build():
     L = Level("C7", jumps=3)
     L.thorns(320, 905, 680)
-    start = L.platform(590, 640, side="right", stand="guard")
+    start = L.platform(70, 330, side="left", stand="wood")
     L.zub_on(start)
-    L.thorns(420, 410, 440, name="shelf")
-    L.thorn_wall(320, 610, 905, facing="right")
-    L.post(455, 700, height=205)
-    L.arrow(100, 830, heading=0)
-    L.key(95, 215)
+    # The niche: its beam roof and its spiked sill, the key at its back.
+    L.log(-20, 190, 470, thickness=30)
+    L.thorns(95, 640, 190, name="sill")
+    L.key(70, 560)
+    # The far wall, spiked, and the arrow before it.
+    L.thorn_wall(628, -40, 905, facing="left")
+    L.arrow(555, 560, heading=270)
     # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
     L.log(-40, 680, -20, thickness=40, name="ceiling")
-    L.clouds(big=(330, 130), small=(470, 300))
+    L.clouds(big=(330, 130), small=(330, 760))
     return L
