@@ -3,9 +3,10 @@
 The key lies at the end of a spiked gallery high on the left, and a boost arrow
 in front of its mouth points into it, its tip toward the hall. Zub starts below,
 on the tip's side: thrown at the arrow from there it only gets knocked back,
-into the gallery's spikes. The way is round the back: across the hall to the
-stand on the right wall, level with the arrow behind its tail, and from there
-one flat throw into the tail shoots Zub down the gallery into the key."""
+into the gallery's spikes. The way is round the back: up across the hall to
+the platform on the right wall, level with the arrow behind its tail (the post
+in the middle is a step for a slower climb), and from there one flat throw
+into the tail shoots Zub down the gallery into the key."""
 
 from zublevels.kit import Level
 
