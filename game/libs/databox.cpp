@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,15 +35,85 @@ std::optional<StoreValue> scalarFromJson(const nlohmann::json& v) {
     return std::nullopt;
 }
 
+/// A number the file writes as a JSON integer ("M1": 0, not 0.0): a whole one that an
+/// integer holds exactly.
+std::optional<std::int64_t> wholeNumber(double d) {
+    if (std::trunc(d) == d && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
+    return std::nullopt;
+}
+
 nlohmann::json scalarToJson(const StoreValue& v) {
     if (const double* d = std::get_if<double>(&v)) {
-        // Whole numbers are written as JSON integers ("M1": 0, not 0.0).
-        if (std::trunc(*d) == *d && std::fabs(*d) < 9.0e15) return static_cast<std::int64_t>(*d);
+        if (auto whole = wholeNumber(*d)) return *whole;
         return *d;
     }
     if (const bool* b = std::get_if<bool>(&v)) return *b;
     if (const std::string* s = std::get_if<std::string>(&v)) return *s;
     return nullptr;
+}
+
+// The members' texts are written exactly as nlohmann's encoder writes them (no spaces,
+// strings unescaped but for quotes, backslashes and control characters, UTF-8 checked).
+// The plain cases are written here without building a JSON value; everything else is
+// handed to the encoder itself.
+
+/// Whether the encoder writes `s` between quotes as it is: printable ASCII without a
+/// quote or a backslash.
+bool plainAscii(const std::string& s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+void appendString(std::string& out, const std::string& s) {
+    if (plainAscii(s)) {
+        out += '"';
+        out += s;
+        out += '"';
+        return;
+    }
+    out += nlohmann::json(s).dump();
+}
+
+void appendValue(std::string& out, const StoreValue& v) {
+    if (const double* d = std::get_if<double>(&v)) {
+        if (auto whole = wholeNumber(*d)) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, *whole).ptr;
+            out.append(digits, end);
+            return;
+        }
+        out += nlohmann::json(*d).dump();
+        return;
+    }
+    if (const bool* b = std::get_if<bool>(&v)) {
+        out += *b ? "true" : "false";
+        return;
+    }
+    if (const std::string* s = std::get_if<std::string>(&v)) {
+        appendString(out, *s);
+        return;
+    }
+    out += "null";
+}
+
+/// One member of the file: "key":value.
+std::string memberText(const std::string& key, const StoreValue& value) {
+    std::string out;
+    appendString(out, key);
+    out += ':';
+    appendValue(out, value);
+    return out;
+}
+
+std::string memberText(const std::string& key, const nlohmann::json& value) {
+    std::string out;
+    appendString(out, key);
+    out += ':';
+    out += value.dump();
+    return out;
 }
 
 /// Drops the entries of a default table that the store cannot hold, printing one console
@@ -65,6 +136,15 @@ std::map<std::string, StoreValue> sanitise(const nlohmann::json& defaults) {
 }  // namespace
 
 std::filesystem::path Databox::savePath() { return eng::engine().files.documentsDir / "databox.json"; }
+
+const std::filesystem::path& Databox::saveFile() {
+    const std::filesystem::path& folder = eng::engine().files.documentsDir;
+    if (saveFile_.empty() || folder.native() != saveFileFolder_.native()) {
+        saveFileFolder_ = folder;
+        saveFile_ = savePath();
+    }
+    return saveFile_;
+}
 
 std::shared_ptr<CloudStore> Databox::cloud() {
     if (!platformHasCloudStore(eng::engine().device.platform)) return nullptr;
@@ -94,12 +174,31 @@ void Databox::adopt(const nlohmann::json& object) {
         else
             kept_.emplace(it.key(), *it);
     }
+    encodeAll();
+}
+
+void Databox::encodeAll() {
+    texts_.clear();
+    for (const auto& [key, value] : kept_) texts_.emplace(key, memberText(key, value));
+    for (const auto& [key, value] : table_) texts_.emplace(key, memberText(key, value));
+}
+
+const std::string& Databox::fileText() {
+    fileText_.clear();
+    fileText_ += '{';
+    for (const auto& [key, text] : texts_) {
+        if (fileText_.size() > 1) fileText_ += ',';
+        fileText_ += text;
+    }
+    fileText_ += '}';
+    return fileText_;
 }
 
 void Databox::load() {
     auto startFromDefaults = [this](bool andSave) {
         table_ = defaults_;
         kept_.clear();
+        encodeAll();
         if (andSave) save();
     };
     if (auto store = cloud()) {
@@ -135,17 +234,17 @@ void Databox::merge() {
     for (const auto& [key, value] : defaults_) {
         if (has(key)) continue;
         table_.emplace(key, value);
+        texts_.emplace(key, memberText(key, value));
         added = true;
     }
     if (added) save();
 }
 
 void Databox::save() {
-    const nlohmann::json whole = tableJson();
-    if (auto store = cloud()) store->set(kCloudKey, whole);
+    if (auto store = cloud()) store->set(kCloudKey, tableJson());
     if (!isTvOS()) {
         errno = 0;
-        noteSave(writeFile(savePath(), whole.dump()));
+        noteSave(writeFile(saveFile(), fileText()));
     }
 }
 
@@ -218,11 +317,23 @@ void Databox::set(const std::string& key, StoreValue value) {
         eng::diag("databox: \"" + key + "\" was not assigned: the save file cannot hold a non-finite number");
         return;
     }
-    kept_.erase(key);
-    if (std::holds_alternative<std::monostate>(value))
+    if (std::holds_alternative<std::monostate>(value)) {
+        kept_.erase(key);
         table_.erase(key);
-    else
+        texts_.erase(key);
+    } else {
+        // Encoded first, so that a text the file cannot hold leaves the store as it was.
+        std::string text;
+        try {
+            text = memberText(key, value);
+        } catch (const nlohmann::json::exception&) {
+            eng::diag("databox: \"" + key + "\" was not assigned: the save file cannot hold text that is not UTF-8");
+            return;
+        }
+        kept_.erase(key);
         table_[key] = std::move(value);
+        texts_[key] = std::move(text);
+    }
     save();
 }
 

@@ -6,6 +6,9 @@
 //
 // Saves are crash-safe: the whole table goes to a temporary file that is synced and then
 // renamed over "databox.json", so the file always holds either the old or the new table.
+// The store keeps each member's text as the file writes it, so a save encodes only the
+// member that changed and joins the rest as they are: the file is byte for byte the JSON
+// encoding of the whole table (members in key order), at a small part of the cost.
 // A save file that does not decode to a JSON object (or is not a regular file, or is far
 // larger or more deeply nested than any save) is moved aside ("databox.json.damaged") and
 // the store starts from the defaults; temporary files left by saves that were cut short
@@ -55,7 +58,9 @@ public:
     std::optional<double> number(const std::string& key) const;
     std::optional<std::string> getString(const std::string& key) const;
 
-    /// Stores a value and saves at once; std::monostate removes the key.
+    /// Stores a value and saves at once; std::monostate removes the key. A value the file
+    /// cannot hold (a non-finite number; a key or text that is not UTF-8) is not assigned,
+    /// with one line on standard error.
     void set(const std::string& key, StoreValue value);
     void set(const std::string& key, double value) { set(key, StoreValue(value)); }
     void set(const std::string& key, int value) { set(key, StoreValue(static_cast<double>(value))); }
@@ -89,6 +94,12 @@ private:
     void checkDocumentsFolder();
     /// Makes the table from a decoded JSON object (file or cloud copy).
     void adopt(const nlohmann::json& object);
+    /// Encodes every member again (after the table was replaced as a whole).
+    void encodeAll();
+    /// The file's text of the whole table, joined from the members' texts.
+    const std::string& fileText();
+    /// savePath(), made again only when the documents folder has changed.
+    const std::filesystem::path& saveFile();
     /// The cloud store of this platform, or nothing.
     std::shared_ptr<CloudStore> cloud();
 
@@ -97,6 +108,11 @@ private:
     /// Members of the file that the table cannot hold (lists, records): kept unchanged
     /// and written back with the rest, so nothing the file held is lost.
     std::map<std::string, nlohmann::json> kept_;
+    /// Each member of `table_` and `kept_` as the file holds it: "key":value.
+    std::map<std::string, std::string> texts_;
+    /// The last file text made (kept so that a save does not allocate it again).
+    std::string fileText_;
+    std::filesystem::path saveFile_, saveFileFolder_;
     /// The failure of saving has been reported and no save has worked since.
     bool saveFailing_ = false;
     friend class DataboxAccess;

@@ -241,13 +241,61 @@ TEST_F(DataboxTest, AFailedWriteKeepsMemoryAndTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(documents() / "missing"));
 }
 
-TEST_F(DataboxTest, NonFiniteNumbersAreNotWritten) {
+TEST_F(DataboxTest, ValuesTheFileCannotHoldAreNotWritten) {
     zub::databox().call(zub::storeDefaults());
     writes.clear();
     zub::databox().set("M5", std::nan(""));
     zub::databox().set("M5", INFINITY);
+    zub::databox().set("M5", "\xff\xfe");
+    zub::databox().set("\xc3", true);
     EXPECT_FALSE(zub::databox().has("M5"));
+    EXPECT_FALSE(zub::databox().has("\xc3"));
     EXPECT_TRUE(writes.empty());
+    // The store goes on saving what it can hold.
+    zub::databox().set("M5", 3);
+    EXPECT_EQ(readJson(saveFile())["M5"], 3);
+}
+
+// A save joins the members' texts the store keeps instead of encoding the whole table:
+// after every kind of change the file must still be, byte for byte, the JSON encoding of
+// the whole table.
+TEST_F(DataboxTest, TheFileIsTheEncodingOfTheWholeTableAfterEveryChange) {
+    writeText(saveFile(), R"({"list":[1,2],"record":{"a":"\"q\""},"M3":7.25,"zz":"x"})");
+    zub::Databox& box = zub::databox();
+    box.call(zub::storeDefaults());
+    struct Case {
+        std::string key;
+        zub::StoreValue value;
+    };
+    const Case cases[] = {
+        {"M5", 31.0},
+        {"M5", 0.1},
+        {"negativeZero", -0.0},
+        {"huge", 1e300},
+        {"wholeButLarge", 9.0e15},
+        {"largestWritten", 8999999999999998.0},
+        {"negative", -42.0},
+        {"small", 1e-7},
+        {"currentScene", std::string("C")},
+        {"quote\"key", std::string("back\\slash")},
+        {"controls", std::string("tab\tline\n\x01\x1f\x7f")},
+        {"", std::string("")},
+        {"accents", std::string("caf\xc3\xa9 \xe2\x86\x92")},
+        {"isIntroShown", true},
+        {"list", 5.0},  // a member kept from the file, replaced
+        {"zz", zub::StoreValue()},
+        {"M5", zub::StoreValue()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key \"" + c.key + "\"");
+        box.set(c.key, c.value);
+        EXPECT_EQ(*eng::Files::readFile(saveFile()), box.tableJson().dump());
+    }
+    EXPECT_EQ(readJson(saveFile())["record"], (json{{"a", "\"q\""}}));
+    relaunch();
+    box.call(zub::storeDefaults());
+    box.set("M9", 0);
+    EXPECT_EQ(*eng::Files::readFile(saveFile()), box.tableJson().dump());
 }
 
 TEST_F(DataboxTest, TvOSKeepsTheTableOnlyInTheCloudCopy) {
