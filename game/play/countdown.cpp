@@ -40,8 +40,8 @@ void Countdown::place() {
     eng::Text* t = clockText.get();
     eng::Group* a = anchor_.get();
     if (!t || !a) return;
-    const eng::Vec2 content = a->localToContent(kX, kY);
-    const eng::Vec2 at = eng::engine().root().contentToLocal(content.x, content.y);
+    const eng::Vec2 content = anchorTransform_.toContent(*a).apply({kX, kY});
+    const eng::Vec2 at = rootTransform_.fromContent(eng::engine().root()).apply(content);
     t->setPosition(at.x, at.y);
 }
 

@@ -39,8 +39,8 @@ eng::Vec2 fingerIn(const eng::DisplayObject& frame, const eng::TouchEvent& e) {
 
 eng::Vec2 PlayScene::levelToGroup(double x, double y, const eng::Group& g) const {
     eng::Vec2 content{x, y};
-    if (eng::level::Node* z = zub.node.get(); z && z->parent()) content = z->parent()->localToContent(x, y);
-    return g.contentToLocal(content.x, content.y);
+    if (eng::level::Node* z = zub.node.get(); z && z->parent()) content = levelFrame_.toContent(*z->parent()).apply(content);
+    return toGroup_.fromContent(g).apply(content);
 }
 
 void PlayScene::attachTouch() {
