@@ -35,7 +35,7 @@ INSTRUCTION_LIMITS = [
     ("BM_LevelLoad", "cold_ratio", 3.0, 5.50),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution; the worst are the frames of a touch that starts an aim (its
-    # walk of the display tree); the goal frames, which save the store, are under 4.5. As the
+    # walk of the display tree); the goal frames, which save the store, are at most 4.7. As the
     # median frame gets cheaper this ratio rises though the worst frame does not change.
     ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.36),
 ]
