@@ -19,7 +19,7 @@ def build():
     L.arrow(470, 470, heading=250)
     # the slot of the portal, low on the left wall
     L.thorns(110, 505, 220, name="slotRoof")
-    L.thorns(110, 660, 220, name="slotFloor")
+    L.thorns(110, 655, 220, name="slotFloor")
     L.portal(1, entry=(60, 600), exit=(110, 110), direction="DOWN")
     # the sealed room of the key, top left
     L.thorn_wall(215, -40, 330, name="roomWall")
