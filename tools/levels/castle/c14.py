@@ -8,7 +8,11 @@ tail from Zub's platform, and the shot rams through the red ring and on into
 the key. Without the red the shot only bounces off the ring; spend the red on
 a first hop and it is gone before the shot. Only a throw that meets the arrow
 on the line from the platform keeps the shot on the hole.
+
+The design above places Zub at the left; the level is written mirrored, so the
+player meets it starting at the bottom right.
 """
+from mystic_forest.mirror import mirrored
 from zublevels.kit import Level
 
 
@@ -25,4 +29,4 @@ def build():
     L.key(575, 130)
     L.orbs("red")
     L.clouds(big=(300, 130), small=(150, 400))
-    return L
+    return mirrored(L)
