@@ -22,7 +22,7 @@ def build():
     L.thorns(110, 655, 220, name="slotFloor")
     L.portal(1, entry=(60, 600), exit=(110, 110), direction="DOWN")
     # the sealed room of the key, top left
-    L.thorn_wall(215, -40, 330, name="roomWall")
+    L.thorn_wall(215, -260, 330, name="roomWall")
     L.thorns(105, 315, 210, name="roomFloor")
     L.key(110, 240)
     L.clouds(big=(420, 150), small=(300, 700))
