@@ -24,5 +24,7 @@ def build():
     L.thorn_wall(450, 555, 905, facing="left", name="cageWall")
     L.thorns(590, 465, 120, name="cageRoof")
     L.gateway(560, 140, size=100)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(150, 300), small=(420, 90))
     return L

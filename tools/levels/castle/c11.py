@@ -26,5 +26,7 @@ def build():
     L.thorns(430, 400, 420, name="highBar")
     L.monster("bird", 40, 330, move=(150, 0), period=2200, phase=0.5, facing="right")
     L.key(80, 150)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 150), small=(180, 800))
     return L

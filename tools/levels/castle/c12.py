@@ -31,5 +31,7 @@ def build():
     L.thorns(78, 545, 156, name="nookFloor")
     L.key(62, 487)
     L.gateway(470, 100, size=100)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(150, 600), small=(420, 90))
     return L

@@ -23,5 +23,7 @@ def build():
     L.monster("bomb", 333, 602)
     L.big_red_ring(550, 750, size=150)
     L.key(550, 750)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 150), small=(150, 700))
     return L

@@ -23,10 +23,12 @@ def build():
     L.zub_on(start)
     L.arrow(200, 650, heading=36)
     # the key's room in the top right corner, its floor of spikes plugged by a red ring
-    L.thorn_wall(450, -260, 250, name="roomWall")
+    L.thorn_wall(450, -40, 250, name="roomWall")
     L.thorns(598, 250, 86, name="roomFloor")
     L.red(505, 262, size=120)
     L.key(575, 130)
     L.orbs("red")
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(300, 130), small=(150, 400))
     return mirrored(L)
