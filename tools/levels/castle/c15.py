@@ -10,7 +10,8 @@ at the exit, the exit pushes it into the arrow, and the arrow shoots it up the
 shaft to the key, as long as the bomb is at one end of its swing when the shot
 passes. The shot is quicker than the bomb, so the moment to throw is the
 moment the bomb has just reached an end. A bold throw from the start that
-glances off the top of the post into the alcove skips the rest.
+glances off the top of the post into the alcove skips the rest. The gateway to
+the sky room hangs in front of the banner.
 """
 from zublevels.kit import Level
 
@@ -32,6 +33,7 @@ def build():
     L.thorns(20, 300, 40, name="roomFloorLeft")
     L.thorns(175, 300, 50, name="roomFloorRight")
     L.key(100, 150)
+    L.gateway(330, 240, size=100)
     # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
     L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 150), small=(400, 860))
