@@ -20,11 +20,11 @@ def build():
     # the slot of the portal, low on the left wall
     L.thorns(110, 505, 220, name="slotRoof")
     L.thorns(110, 655, 220, name="slotFloor")
-    L.portal(1, entry=(60, 600), exit=(110, 110), direction="DOWN")
+    L.portal(1, entry=(60, 600), exit=(110, 80), direction="DOWN")
     # the sealed room of the key, top left
-    L.thorn_wall(215, -40, 330, name="roomWall")
-    L.thorns(105, 315, 210, name="roomFloor")
-    L.key(110, 240)
+    L.thorn_wall(215, -40, 265, name="roomWall")
+    L.thorns(105, 250, 210, name="roomFloor")
+    L.key(110, 175)
     # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
     L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 150), small=(300, 700))
