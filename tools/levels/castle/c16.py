@@ -22,7 +22,7 @@ def build():
     L.thorn_wall(180, -40, 490, name="wallHigh")
     L.thorn_wall(180, 590, 905, name="wallLow")
     L.monster("bird", 250, 330, move=(0, 170), period=1600, facing="left")
-    L.key(100, 420)
+    L.key(95, 470)
     # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
     L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(420, 150), small=(400, 860))
