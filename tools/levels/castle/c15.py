@@ -30,9 +30,9 @@ def build():
     # the shaft up the left side, a bomb swinging across it, and the key's room above
     L.monster("bomb", 25, 470, move=(150, 0), period=2400)
     L.thorn_wall(205, -40, 870, name="shaftWall")
-    L.thorns(20, 300, 40, name="roomFloorLeft")
-    L.thorns(175, 300, 50, name="roomFloorRight")
-    L.key(100, 150)
+    L.thorns(20, 250, 40, name="roomFloorLeft")
+    L.thorns(175, 250, 50, name="roomFloorRight")
+    L.key(100, 140)
     L.gateway(330, 240, size=100)
     # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
     L.log(-40, 680, -20, thickness=40, name="ceiling")
