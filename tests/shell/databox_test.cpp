@@ -292,10 +292,12 @@ TEST_F(DataboxTest, TheFileIsTheEncodingOfTheWholeTableAfterEveryChange) {
         EXPECT_EQ(*eng::Files::readFile(saveFile()), box.tableJson().dump());
     }
     EXPECT_EQ(readJson(saveFile())["record"], (json{{"a", "\"q\""}}));
+    // The next launch encodes the members it reads from the file.
     relaunch();
-    box.call(zub::storeDefaults());
-    box.set("M9", 0);
-    EXPECT_EQ(*eng::Files::readFile(saveFile()), box.tableJson().dump());
+    zub::Databox& next = zub::databox();
+    next.call(zub::storeDefaults());
+    next.set("M9", 0);
+    EXPECT_EQ(*eng::Files::readFile(saveFile()), next.tableJson().dump());
 }
 
 TEST_F(DataboxTest, TvOSKeepsTheTableOnlyInTheCloudCopy) {
