@@ -24,17 +24,20 @@ class ChapterArt:
     where nothing grows; `wall`: the picture of a solid wall (trunks, logs); `sky`: the
     colours ("#rrggbb") of the chapter's own sky overhead and at the horizon;
     `sky_background`: the picture behind a sky room, or None to paint it in the
-    chapter's sky colours (the kit's `sky()`).
+    chapter's sky colours (the kit's `sky()`); `skyline`: a silhouette far off in that
+    painted sky, or None: (colour "#rrggbb", opacity, base y, towers), the towers
+    ((middle x, top y, width), ...) standing on a floating crag whose top is at base y.
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall, sky, sky_background=SKY_BACKGROUND):
+                 treetop, wall, sky, sky_background=SKY_BACKGROUND, skyline=None):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
         self.clouds, self.destination = clouds, destination
         self.branch, self.treetop, self.wall = branch, treetop, wall
         self.sky, self.sky_background = sky, sky_background
+        self.skyline = skyline
 
 
 FOREST = ChapterArt("Mystic Forest", background="Backgrounds/MysticForest.png",
@@ -48,7 +51,10 @@ CASTLE = ChapterArt("Castle", background="Backgrounds/Castle.png",
                     thorns=("CastleSpikes",), thorns_turn=True,
                     clouds=("MFbigCloud2", "MFsmallCloud2"), destination="CastleFeatherLeft",
                     branch=("CastleWoodPlatformLeft", "CastleWoodPlatformRight"), treetop=None,
-                    wall="MFtreeTrunk", sky=("#1b2150", "#f2a462"))
+                    wall="CastleWoodenPost", sky=("#141a45", "#9a6a94"), sky_background=None,
+                    # Its sky rooms float at dusk beside a far castle keep on a crag.
+                    skyline=("#2a2550", 0.55, 560, ((250, 430, 46), (320, 470, 190), (330, 380, 58),
+                                                      (405, 445, 42))))
 # The swamp has no bramble of its own: its thorns are the forest's thorny branches.
 SWAMP = ChapterArt("Swamp", background="Backgrounds/Swamp.png",
                    floor=("SwampGrass",), floor_scale=1.3,
