@@ -26,17 +26,19 @@ class ChapterArt:
     `sky_background`: the picture behind a sky room, or None to paint it in the
     chapter's sky colours (the kit's `sky()`); `skyline`: a silhouette far off in that
     painted sky, or None: (colour "#rrggbb", opacity, base y, towers), the towers
-    ((middle x, top y, width), ...) standing on a floating crag whose top is at base y.
+    ((middle x, top y, width), ...) standing on a floating crag whose top is at base y;
+    `sky_lights`: small pictures the painted sky scatters faintly over its bands,
+    (frame, ((x, y, scale), ...)), or None.
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall, sky, sky_background=SKY_BACKGROUND, skyline=None):
+                 treetop, wall, sky, sky_background=SKY_BACKGROUND, skyline=None, sky_lights=None):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
         self.clouds, self.destination = clouds, destination
         self.branch, self.treetop, self.wall = branch, treetop, wall
-        self.sky, self.sky_background = sky, sky_background
+        self.sky, self.sky_background, self.sky_lights = sky, sky_background, sky_lights
         self.skyline = skyline
 
 
@@ -55,13 +57,18 @@ CASTLE = ChapterArt("Castle", background="Backgrounds/Castle.png",
                     # Its sky rooms float at dusk beside a far castle keep on a crag.
                     skyline=("#2a2550", 0.55, 560, ((250, 430, 46), (320, 470, 190), (330, 380, 58),
                                                       (405, 445, 42))))
-# The swamp has no bramble of its own: its thorns are the forest's thorny branches.
+# The swamp has no bramble of its own: its thorns are the forest's thorny branches. Its sky
+# rooms float in the swamp's own night (the kit's `sky()`: violet overhead going misty lavender
+# toward the horizon, the swamp's clouds far off and its fireflies), not in the open day sky.
 SWAMP = ChapterArt("Swamp", background="Backgrounds/Swamp.png",
                    floor=("SwampGrass",), floor_scale=1.3,
                    thorns=("MFLeftGuardBranch", "MFRightGuardBranch"), thorns_turn=False,
                    clouds=("SwampBigCloud", "SwampSmallCloud"), destination="MFFireFly",
                    branch=("SwampBranchLeft", "SwampBranchRight"), treetop=("SwampTreeTopRight", "SwampTreeTrunk"),
-                   wall="SwampTreeTrunk", sky=("#221836", "#7d9468"))
+                   wall="SwampTreeTrunk", sky=("#1a1230", "#6c6690"), sky_background=None,
+                   sky_lights=("MFFireFly", ((60, 210, 1.0), (250, 90, 0.8), (590, 330, 1.1), (140, 520, 0.9),
+                                             (430, 470, 0.8), (610, 640, 1.0), (40, 760, 0.8), (330, 700, 1.1),
+                                             (520, 860, 0.9), (200, 880, 0.8), (380, 250, 0.7))))
 
 ART = {"M": FOREST, "C": CASTLE, "S": SWAMP, "F": SWAMP}
 
