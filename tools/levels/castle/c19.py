@@ -7,7 +7,7 @@ low bracket in the middle (a falling Zub cannot climb once through the door),
 then with the yellow orb a rising throw through the door, which opens for it,
 and on up into the arrow from below its tail: the shot runs up the shaft to the
 key. No throw through the door climbs that far by itself. The gateway to the
-sky room floats in the open hall on the left."""
+sky room floats high in the open hall, a hop above the start."""
 
 from zublevels.kit import Level
 

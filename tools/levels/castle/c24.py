@@ -6,9 +6,10 @@ throw from the start or from the blue platform, and the red orb stays behind.
 Low on the right, behind a column of bombs, lies the level's own key, and the
 one gap in the column is filled by a boost arrow pointing at it: meet the arrow
 from the left and it shoots Zub through the gap onto the key. A bird swings in
-front of the gap, so the throw must wait for it to pass. That single shot, five
-seconds and a little, is the way to the award; the King's hall takes too long
-for it once the hand-over is paid, but keeps the yellow orb for its short way."""
+front of the gap, so the throw must wait for it to pass. That single shot is the
+way to the award (six seconds to the key, and the shot takes under two); the
+King's hall takes too long for it once the hand-over is paid, but the red throw
+keeps the yellow orb for the hall's short way."""
 
 from zublevels.kit import Level
 
