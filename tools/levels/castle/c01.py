@@ -26,5 +26,7 @@ def build():
     L.thorn_wall(400, -40, 905, facing="right")
     L.key(520, 560)
     L.hint(115, 745, rotation=-30)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(470, 170), small=(300, 380))
     return L

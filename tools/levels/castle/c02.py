@@ -23,5 +23,7 @@ def build():
     L.key(125, 545)
     L.arrow(420, 830, heading=315)
     L.gateway(110, 170, size=100)
+    # A beam along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.clouds(big=(330, 140), small=(420, 420))
     return L

@@ -24,15 +24,15 @@ class ChapterArt:
     where nothing grows; `wall`: the picture of a solid wall (trunks, logs); `sky`: the
     colours ("#rrggbb") of the chapter's own sky overhead and at the horizon;
     `sky_background`: the picture behind a sky room, or None to paint it in the
-    chapter's sky colours (the kit's `sky()`); `skyline`: a silhouette far off in that
-    painted sky, or None: (colour "#rrggbb", opacity, base y, towers), the towers
-    ((middle x, top y, width), ...) standing on a floating crag whose top is at base y;
-    `sky_lights`: small pictures the painted sky scatters faintly over its bands,
-    (frame, ((x, y, scale), ...)), or None.
+    chapter's sky colours (the kit's `sky()`); `sky_lights`: small pictures the painted
+    sky scatters faintly over its bands, (frame, ((x, y, scale), ...)), or None;
+    `skyline`: a silhouette far off in that painted sky, or None: (colour "#rrggbb",
+    opacity, base y, towers), the towers ((middle x, top y, width), ...) standing on a
+    floating crag whose top is at base y.
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall, sky, sky_background=SKY_BACKGROUND, skyline=None, sky_lights=None):
+                 treetop, wall, sky, sky_background=SKY_BACKGROUND, sky_lights=None, skyline=None):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
