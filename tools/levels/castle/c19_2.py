@@ -1,9 +1,10 @@
 """C19-2 The Updraft: the sky room behind the gateway of C19.
 
-A plank floor floats in the sky with a bracket at each side. In the middle an
-arrow points up at a column of green orbs under the big red ring and the key;
-a Zub thrown up through the arrow's tail is lifted on its line, once, and the
-orbs on both sides are there to fetch with plain throws."""
+A plank floor floats in the dusk with a bracket at each side. In the middle an
+arrow points up at a column of three green orbs under the big red ring and the
+key: a Zub thrown up through the arrow's tail (from the floor below it, or in
+from a bracket) is lifted along the column, once, takes the orbs one after the
+other and, the ring gone, flies on into the key."""
 
 from zublevels.kit import Level
 
@@ -15,8 +16,8 @@ def build():
     L.zub_on(start)
     L.platform(550, 760, side="right", stand="wood")
     L.arrow(320, 720, heading=0)
-    for x, y in ((320, 520), (120, 520), (520, 520), (320, 380)):
-        L.green(x, y)
+    for y in (590, 480, 370):
+        L.green(320, y)
     L.big_red_ring(320, 190, size=160)
     L.key(320, 190)
     L.hint(190, 660, rotation=20)
