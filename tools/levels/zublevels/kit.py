@@ -541,6 +541,12 @@ class Level:
             fw, fh = frames.size(frame)
             bands.add(Obj("farCloud%d" % (i + 1), x, y, fw * 0.9, fh * 0.9, origin="center",
                           gid=self.map.frame_gid(frame), opacity=0.45))
+        if self.art.sky_lights:
+            frame, spots = self.art.sky_lights
+            fw, fh = frames.size(frame)
+            for i, (x, y, k) in enumerate(spots):
+                bands.add(Obj("skyLight%d" % (i + 1), x, y, fw * k, fh * k, origin="center",
+                              gid=self.map.frame_gid(frame), opacity=0.7))
         self.map.layers = [bands if layer.name == "background" else layer for layer in self.map.layers]
         if bands not in self.map.layers:
             self.map.layers.insert(0, bands)
