@@ -5,7 +5,7 @@ up and a red ring below it. Either power opens the wall, and beyond it Zub
 lands on the blue floor over the right half. Under that floor the key waits
 in a chamber of trunks whose only door is its floor, the second guard, which
 only the yellow power opens. So the red goes into the ring, the blue drops
-Zub through the floor onto the bank, and the yellow, kept, carries it up
+Zub through the floor onto the ledge below, and the yellow, kept, carries it up
 through the guard to the key: three launches, every orb, both guards; spend
 the yellow on the first guard and the key stays locked."""
 

@@ -3,10 +3,10 @@
 Zub arrives on the mud floor of the hall under the clock carried from S24.
 The key lies in a chamber high on the left, shut the two ways the gateway
 was: a red ring above, a swamp guard below. Whichever power Zub kept in S24
-opens one of them: the red a rising throw into the ring, the yellow a flatter
-one into the guard. Between the floor and the chamber the Thorn King paces
-the hall from side to side; wait on the floor until he has passed, then
-throw. The branch on the right is a place to stop and look."""
+opens one of them, on a long throw that comes back off the right wall: the red
+takes the ring, the yellow the guard. Between the floor and the chamber the
+Thorn King paces the hall from side to side; wait on the floor until he has
+passed, then throw. The branch on the right is a place to stop and look."""
 
 from zublevels.kit import Level
 
