@@ -15,7 +15,7 @@ from zublevels.kit import Level
 def build():
     L = Level("S23", jumps=3)
     L.thorns(320, 905, 680)
-    start = L.bank(560, 860)
+    start = L.bank(570, 860)
     L.zub_on(start)
     for x, y in ((470, 535), (435, 450), (400, 370), (365, 312), (330, 262)):
         L.green(x, y)
