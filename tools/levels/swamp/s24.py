@@ -3,10 +3,11 @@
 The gateway to the Thorn King's hall hangs in a pocket high on the right,
 shut twice: a red ring in its left side and a swamp guard for its floor.
 Either power opens it from the mud bank under the pocket: the yellow straight
-up through the guard, the red off the left wall back into the ring. Whatever is used here is gone in the hall,
-where the key's chamber is shut the same two ways. So the level is half the
-plan: reach the gateway with one power and carry the other through it. The
-blue orb is the hall's as well. Zub starts on the mud at the bottom left."""
+up through the guard, the red off the left wall back into the ring. Whatever
+is used here is gone in the hall, where the key's chamber is shut the same two
+ways. So the level is half the plan: reach the gateway with one power and
+carry the other through it. The blue orb is the hall's as well. Zub starts on
+the mud at the bottom left; the post in the middle is a step on the way."""
 
 from zublevels.kit import Level
 
