@@ -30,6 +30,8 @@ def build():
     L.thorn_wall(400, 700, 905, name="nookBack")
     L.orbs("yellow")
     L.gateway(560, 150, size=90)
+    # A trunk along the top edge, so a throw off the ceiling plays alike on every screen.
+    L.log(-40, 680, -20, thickness=40, name="ceiling")
     L.alert()
     L.clouds(big=(300, 190), small=(150, 420))
     return L
