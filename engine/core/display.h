@@ -100,6 +100,12 @@ private:
     void markRemoved();
     Group* parent_ = nullptr;
     bool removed_ = false;
+    /// The pose (x, y, rotation, xScale, yScale) localTransform() last turned into a
+    /// transform, and that transform: most objects do not move from one frame to the next,
+    /// and the same pose gives the same transform without its sine and cosine again.
+    mutable double cachedPose_[5] = {};
+    mutable Affine cachedLocal_;
+    mutable bool poseCached_ = false;
 };
 
 class Group : public DisplayObject {
