@@ -123,14 +123,23 @@ std::vector<StartCase> startCases() {
             return documents(folder);
         };
     };
-    std::string deep = R"({"M1":0,"k":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    std::string huge = R"({"M1":0,"padding":")" + std::string(100u << 20, 'x') + "\"}";
+    // The big saves are made when their case runs: the cases are built whenever the
+    // test program starts, for every test it runs and to list them.
+    auto withSaveMadeBy = [](std::string (*make)()) {
+        return [make](const fs::path& folder) {
+            fs::create_directories(folder);
+            writeText(folder / "databox.json", make());
+            return documents(folder);
+        };
+    };
+    auto deep = +[] { return R"({"M1":0,"k":)" + std::string(100000, '[') + std::string(100000, ']') + "}"; };
+    auto huge = +[] { return R"({"M1":0,"padding":")" + std::string(100u << 20, 'x') + "\"}"; };
     return {
         {"EmptyFile", withSave(""), Expect::SaysOneLine},
         {"Garbage", withSave(std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18)), Expect::SaysOneLine},
         {"NotAnObject", withSave("[1, 2, 3]"), Expect::SaysOneLine},
-        {"DeepNesting", withSave(deep), Expect::SaysOneLine},
-        {"HugeValidSave", withSave(huge), Expect::SaysOneLine},
+        {"DeepNesting", withSaveMadeBy(deep), Expect::SaysOneLine},
+        {"HugeValidSave", withSaveMadeBy(huge), Expect::SaysOneLine},
         {"WrongTypesForKnownKeys",
          withSave(R"({"isSoundOn":"yes","isMusicOn":7,"isIntroShown":[1],"overscanValue":"big","currentScene":5,)"
                   R"("M1":true,"M2":{"a":1},"M3":"12","bestScore":null})"),
