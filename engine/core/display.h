@@ -85,6 +85,8 @@ public:
     bool isOnScreen() const;
 
     virtual void render(RenderContext&) const {}
+    /// This object as a group, or null (cheaper than a dynamic_cast in the tree walks).
+    virtual Group* asGroup() { return nullptr; }
 
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
     Ref<DisplayObject> ref() { return Ref<DisplayObject>(shared_from_this()); }
@@ -131,6 +133,7 @@ public:
     Bounds localBox() const override;
     Bounds contentBounds() const override;
     void render(RenderContext& ctx) const override;
+    Group* asGroup() override { return this; }
 
 protected:
     void onRemoved() override;
