@@ -173,15 +173,23 @@ def castle_help(s):
 
 @image("images/HelpScreen4-1.png", SIZE, SIZE)
 def swamp_help(s):
-    card(s, "The Swamp", ["Yellow guards block the way.", "Under 10 seconds, the alert", "warns you: hurry!"],
+    # What S1 asks: tap the yellow orb over Zub, throw across, and the guard between the
+    # banks is gone for good (drawn faded, the throw's dots running through its place);
+    # the clock under 10 and the alert over the resting Zub.
+    card(s, "The Swamp", ["The yellow orb takes a guard", "away for good. Under 10 s,", "the alert warns: hurry!"],
          scene_bottom=360, text_top=392,
          backdrop=[S.water(s, 320, 370, (P.SWAMP["water"], P.SWAMP["water_dark"]), seed=2, x0=0, x1=512),
                    S.dead_tree(460, 330, 220, "#2a3028", lean=-0.05, seed=2)])
-    s.add(I.ground(s, 40, 300, 120), zub(s, 100, 266, k=0.5, eyes="worried", mouth="open"),
-          I.alert(s, 130, 196),
-          I.clock(s, 130, 130, label="9", k=0.9),
-          I.yellow_guard(s, 290, 320, h=150),
-          I.ground(s, 340, 300, 110))
+    s.add(I.ground(s, 40, 300, 120), zub(s, 100, 266, k=0.5, power="yellow", eyes="worried", mouth="open"),
+          I.orb_box(s, 84, 184, ["yellow"], scale=0.8),
+          I.tap_rings(84, 184, r=14), I.hand(90, 190, k=0.6, rotate=-15),
+          I.alert(s, 150, 214, r=16),
+          I.clock(s, 236, 124, label="9", k=0.8),
+          group([I.yellow_guard(s, 290, 320, h=150)], opacity=0.3),
+          U.sparkle(290, 200, 10), U.sparkle(276, 262, 7), U.sparkle(306, 292, 6),
+          U.dotted_arc(U.arc_points(140, 262, 385, 262, 55, 9), r=4, fill="#ffe07a"),
+          I.ground(s, 340, 300, 110),
+          zub(s, 395, 266, k=0.4, power="yellow", eyes="happy", mouth="grin"))
 
 
 def orb_lesson(s, colour, title, lines, result):

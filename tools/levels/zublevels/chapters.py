@@ -24,17 +24,22 @@ class ChapterArt:
     where nothing grows; `wall`: the picture of a solid wall (trunks, logs); `sky`: the
     colours ("#rrggbb") of the chapter's own sky overhead and at the horizon;
     `sky_background`: the picture behind a sky room, or None to paint it in the
-    chapter's sky colours (the kit's `sky()`).
+    chapter's sky colours (the kit's `sky()`); `sky_lights`: small pictures the painted
+    sky scatters faintly over its bands, (frame, ((x, y, scale), ...)), or None;
+    `skyline`: a silhouette far off in that painted sky, or None: (colour "#rrggbb",
+    opacity, base y, towers), the towers ((middle x, top y, width), ...) standing on a
+    floating crag whose top is at base y.
     """
 
     def __init__(self, name, background, floor, floor_scale, thorns, thorns_turn, clouds, destination, branch,
-                 treetop, wall, sky, sky_background=SKY_BACKGROUND):
+                 treetop, wall, sky, sky_background=SKY_BACKGROUND, sky_lights=None, skyline=None):
         self.name, self.background = name, background
         self.floor, self.floor_scale = floor, floor_scale
         self.thorns, self.thorns_turn = thorns, thorns_turn
         self.clouds, self.destination = clouds, destination
         self.branch, self.treetop, self.wall = branch, treetop, wall
-        self.sky, self.sky_background = sky, sky_background
+        self.sky, self.sky_background, self.sky_lights = sky, sky_background, sky_lights
+        self.skyline = skyline
 
 
 FOREST = ChapterArt("Mystic Forest", background="Backgrounds/MysticForest.png",
@@ -48,14 +53,22 @@ CASTLE = ChapterArt("Castle", background="Backgrounds/Castle.png",
                     thorns=("CastleSpikes",), thorns_turn=True,
                     clouds=("MFbigCloud2", "MFsmallCloud2"), destination="CastleFeatherLeft",
                     branch=("CastleWoodPlatformLeft", "CastleWoodPlatformRight"), treetop=None,
-                    wall="MFtreeTrunk", sky=("#1b2150", "#f2a462"))
-# The swamp has no bramble of its own: its thorns are the forest's thorny branches.
+                    wall="CastleWoodenPost", sky=("#141a45", "#9a6a94"), sky_background=None,
+                    # Its sky rooms float at dusk beside a far castle keep on a crag.
+                    skyline=("#2a2550", 0.55, 560, ((250, 430, 46), (320, 470, 190), (330, 380, 58),
+                                                      (405, 445, 42))))
+# The swamp has no bramble of its own: its thorns are the forest's thorny branches. Its sky
+# rooms float in the swamp's own night (the kit's `sky()`: violet overhead going misty lavender
+# toward the horizon, the swamp's clouds far off and its fireflies), not in the open day sky.
 SWAMP = ChapterArt("Swamp", background="Backgrounds/Swamp.png",
                    floor=("SwampGrass",), floor_scale=1.3,
                    thorns=("MFLeftGuardBranch", "MFRightGuardBranch"), thorns_turn=False,
                    clouds=("SwampBigCloud", "SwampSmallCloud"), destination="MFFireFly",
                    branch=("SwampBranchLeft", "SwampBranchRight"), treetop=("SwampTreeTopRight", "SwampTreeTrunk"),
-                   wall="SwampTreeTrunk", sky=("#221836", "#7d9468"))
+                   wall="SwampTreeTrunk", sky=("#1a1230", "#6c6690"), sky_background=None,
+                   sky_lights=("MFFireFly", ((60, 210, 1.0), (250, 90, 0.8), (590, 330, 1.1), (140, 520, 0.9),
+                                             (430, 470, 0.8), (610, 640, 1.0), (40, 760, 0.8), (330, 700, 1.1),
+                                             (520, 860, 0.9), (200, 880, 0.8), (380, 250, 0.7))))
 
 ART = {"M": FOREST, "C": CASTLE, "S": SWAMP, "F": SWAMP}
 

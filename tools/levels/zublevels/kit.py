@@ -536,14 +536,42 @@ class Level:
             colour = _mix(top, bottom, i / (n - 1))
             bands.add(Obj("sky%d" % (i + 1), STAGE_W / 2, y0 + height * (i + 1) / n + 1, STAGE_W, height / n + 2,
                           fill=colour))
+        if self.art.skyline:
+            self._skyline(bands, *self.art.skyline)
         for i, (x, y) in enumerate(far_clouds):
             frame = self.art.clouds[i % 2]
             fw, fh = frames.size(frame)
             bands.add(Obj("farCloud%d" % (i + 1), x, y, fw * 0.9, fh * 0.9, origin="center",
                           gid=self.map.frame_gid(frame), opacity=0.45))
+        if self.art.sky_lights:
+            frame, spots = self.art.sky_lights
+            fw, fh = frames.size(frame)
+            for i, (x, y, k) in enumerate(spots):
+                bands.add(Obj("skyLight%d" % (i + 1), x, y, fw * k, fh * k, origin="center",
+                              gid=self.map.frame_gid(frame), opacity=0.7))
         self.map.layers = [bands if layer.name == "background" else layer for layer in self.map.layers]
         if bands not in self.map.layers:
             self.map.layers.insert(0, bands)
+
+    def _skyline(self, layer, colour, opacity, base, towers):
+        """The chapter's far silhouette (chapters.py `skyline`): crenellated towers on a
+        floating crag, flat shapes without bodies."""
+        left = min(x - w / 2 for x, _, w in towers) - 30
+        right = max(x + w / 2 for x, _, w in towers) + 30
+        crag = [(left, 0), (right, 0), (right - 25, 40), (right - 70, 70), ((left + right) / 2 + 20, 150),
+                ((left + right) / 2 - 30, 110), (left + 40, 60)]
+        layer.add(Obj("skylineCrag", (left + right) / 2, base + 75, 0, 0, origin="center", points=crag,
+                      fill=colour, opacity=opacity))
+        for i, (x, top, w) in enumerate(towers):
+            teeth = max(2, int(w // 14))
+            step = w / (teeth * 2 - 1)
+            outline = [(0, base - top)]
+            for t in range(teeth):
+                x0, x1 = t * 2 * step, (t * 2 + 1) * step
+                outline += [(x0, 0), (x1, 0), (x1, 10)] + ([((t * 2 + 2) * step, 10)] if t < teeth - 1 else [])
+            outline += [(w, base - top), ]
+            layer.add(Obj("skylineTower%d" % (i + 1), x, (top + base) / 2, 0, 0, origin="center", points=outline,
+                          fill=colour, opacity=opacity))
 
     def hint(self, x, y, rotation=0.0, flip=False, scale=1.4):
         """The drag hint ("DEMO" in levels, "INTRO" in rooms): the curved arrow."""
