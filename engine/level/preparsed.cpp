@@ -258,7 +258,7 @@ std::shared_ptr<Tileset> decodeTileset(std::string_view form, const std::string&
     ts->path = path;
     ts->name = r.str();
     ts->properties = r.properties();
-    const std::size_t tiles = r.count(60);
+    const std::size_t tiles = r.count(45);  // the least a tile takes: its fixed fields and empty lists
     for (std::size_t i = 0; i < tiles && r.ok(); ++i) {
         Tile t = readTile(r);
         const int id = t.id;

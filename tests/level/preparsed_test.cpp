@@ -79,6 +79,19 @@ TEST(Preparsed, ATilesetFormGivesBackWhatItsJsonGives) {
     EXPECT_EQ(back->frameOfTile, ts->frameOfTile);
 }
 
+TEST(Preparsed, AGridOfBareTilesReadsBack) {
+    // Tiles with nothing of their own are the smallest a form holds: many of them still read.
+    const std::string text = R"({"type": "tileset", "name": "grid", "columns": 20, "tilecount": 500,
+        "tilewidth": 8, "tileheight": 8, "image": "grid.png", "imagewidth": 160, "imageheight": 200})";
+    const auto ts = parsed(text, "maps/grid.tsj");
+    ASSERT_TRUE(ts);
+    const std::string form = encodeTileset(*ts, text);
+    const auto back = decodeTileset(form, "maps/grid.tsj", text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->tiles.size(), 500u);
+    EXPECT_EQ(encodeTileset(*back, text), form);
+}
+
 TEST(Preparsed, ASheetFormGivesBackWhatItsJsonGives) {
     const std::string text = R"({"sheetContentWidth": 64, "sheetContentHeight": 32, "frames": [
         {"name": "a", "x": 1, "y": 2, "width": 3, "height": 4},
@@ -196,6 +209,14 @@ TEST(Preparsed, TheShippedFormsAreCurrent) {
         const auto shipped = eng::Files::readFile(form.file);
         EXPECT_TRUE(shipped && *shipped == form.bytes)
             << "out of date: run ./build/release/zub-preparse after changing a tileset or a sheet's frame data";
+        // And it reads back, against the JSON beside it, as the game reads it.
+        const fs::path json = fs::path(form.file).replace_extension();
+        const std::string rel = json.lexically_relative(assets).generic_string();
+        const auto text = eng::Files::readFile(json);
+        ASSERT_TRUE(shipped && text);
+        SheetTables tables;
+        EXPECT_TRUE(json.extension() == ".tsj" ? decodeTileset(*shipped, rel, *text) != nullptr
+                                               : decodeSheetTables(*shipped, rel, *text, tables));
     }
     for (const fs::path& orphan : zubpreparse::orphanForms(assets, forms))
         ADD_FAILURE() << orphan << " is left over: run ./build/release/zub-preparse";
