@@ -3,7 +3,7 @@
 // it shows, the level tilesets are read for the run.
 #pragma once
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 
 namespace zub {
 

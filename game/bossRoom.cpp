@@ -32,27 +32,19 @@ void BossRoom::willShow(const eng::SceneParams&) {
     gatherOrbs(false);
     removePickedOrbs();
     // Zub waits out of sight until the entrance.
-    zub->isVisible = false;
-    zubFields.MFblueRing->isVisible = false;
-    if (NodeRef box = zubFields.MFOrbBox) {
-        box->setPosition(kOrbBoxOffscreen, kOrbBoxOffscreen);
-        box->isVisible = false;
-    }
-    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = false;
+    zub.node->isVisible = false;
+    zub.MFblueRing->isVisible = false;
+    zub.hideOrbBox(kOrbBoxOffscreen);
 }
 
 void BossRoom::removePickedOrbs() {
     // Positions refer to the list as it was gathered, whatever was removed before.
-    const std::vector<NodeRef> gathered = zubFields.orbObject;
+    const std::vector<NodeRef> gathered = zub.orbObject;
     for (std::size_t i = 0; i < orbLeft.size(); ++i) {
         if (orbLeft[i] != 0) continue;
         eng::print("orbLeft" + std::to_string(i + 1) + " = " + std::to_string(orbLeft[i]));
         if (i >= gathered.size()) continue;
-        if (eng::level::Node* orb = gathered[i].get()) {
-            orb->touchListener = nullptr;
-            std::erase_if(zubFields.orbObject, [orb](const NodeRef& r) { return r.get() == orb; });
-            orb->removeSelf();
-        }
+        if (eng::level::Node* orb = gathered[i].get()) zub.removeOrb(*orb);
     }
 }
 
@@ -69,15 +61,11 @@ void BossRoom::enter() {
     // The first puff, where Zub stood hidden.
     smokeShow();
     exitPointG->y += exitPointG->height() + 40;
-    zub->isVisible = true;
-    zubFields.MFblueRing->isVisible = true;
+    zub.node->isVisible = true;
+    zub.MFblueRing->isVisible = true;
     // The second puff comes with the perching, 10 ms later.
     reset(exitPoint, exitPointG->x);
-    if (NodeRef box = zubFields.MFOrbBox) {
-        box->setPosition(zub->x, zub->y - kOrbBoxAbove);
-        box->isVisible = true;
-    }
-    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = true;
+    zub.placeOrbBoxAbove();
 }
 
 void BossRoom::willHide() { leaveRoom(); }

@@ -18,10 +18,10 @@ public:
     void didShow(const eng::SceneParams& params) override;
     void willHide() override;
 
+private:
     NodeRef exitPointG;  ///< the entrance marker "destination"
     NodeRef exitPoint;   ///< "buttomWall", where Zub arrives
 
-private:
     void removePickedOrbs();
     void enter();
 };

@@ -28,6 +28,9 @@ void Game::create(const eng::SceneParams& params) {
         chapter = currentChapter();
         levelId = 1;
     }
+    // The panels over the level: the popup and the pause panel; on a first play the
+    // intro, and the level's help panel until it has been seen. All but the popup start
+    // the physics world again when they let the level go.
     auto startPhysics = [this] { world().start(); };
     endLevelPopup = newEndLevelPopup({&view(), levelId, true});
     sidebar = newSidebar({&view(), levelId, {}, startPhysics});
@@ -75,8 +78,10 @@ bool Game::isPanelOpen() const {
 }
 
 void Game::didHide() {
-    destroyTrail();
-    if (zub) removeWeld();
+    // Left once the transition has run: Zub and its pieces, the clock and the pause
+    // button, the watch, the level, then the physics world and the scene's delays.
+    zub.destroyTrail();
+    if (zub.node) zub.removeWeld();
     removeZub();
     removeHud();
     cancelWatch();

@@ -20,6 +20,12 @@ public:
     void didHide() override;
     bool isPanelOpen() const override;
 
+    /// The intro of a first play (empty once it has been seen).
+    const eng::Ref<Intro>& introPanel() const { return intro; }
+    /// The level's help panel (empty when the level shows none).
+    const eng::Ref<Help>& helpPanel() const { return help; }
+
+private:
     eng::Ref<Intro> intro;
     eng::Ref<Help> help;
 };

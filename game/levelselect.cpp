@@ -5,7 +5,7 @@
 #include "core/shapes.h"
 #include "classes/menu_navigation.h"
 #include "classes/screen_buttons.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "libs/controller.h"
 #include "core/engine.h"
 #include "libs/chapters.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 #include "core/button.h"
 #include "core/image.h"
 #include "core/scroll_view.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 #include "core/button.h"
 #include "core/image.h"
 

@@ -1,6 +1,6 @@
 #include "mydata.h"
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 #include "libs/controller.h"
 

@@ -4,7 +4,7 @@
 // restarted or following level is always built afresh.
 #pragma once
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 
 namespace zub {
 

@@ -30,7 +30,7 @@ double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 zub::PlayScene* waitForPlay(ShippedRun& run) {
     for (int i = 0; i < 600; ++i) {
         zub::PlayScene* s = run.play();
-        if (s && s->state.lastPerch && !run.engine().scenes().isTransitioning()) return s;
+        if (s && s->playState().state.lastPerch && !run.engine().scenes().isTransitioning()) return s;
         run.engine().step();
     }
     return nullptr;
@@ -44,11 +44,11 @@ void tap(ShippedRun& run, const eng::Ref<eng::Button>& b) {
 /// Pause, Restart, and wait for the level to be back; false when it did not come back.
 bool restart(ShippedRun& run) {
     zub::PlayScene* s = waitForPlay(run);
-    if (!s || !s->PauseButton) return false;
-    tap(run, s->PauseButton);
+    if (!s || !s->playState().PauseButton) return false;
+    tap(run, s->playState().PauseButton);
     run.engine().advanceFrames(30);  // the panel slides in
-    if (!s->sidebar || !s->sidebar->restart) return false;
-    tap(run, s->sidebar->restart);
+    if (!s->playState().sidebar || !s->playState().sidebar->restart) return false;
+    tap(run, s->playState().sidebar->restart);
     run.engine().advanceFrames(2);
     return waitForPlay(run) != nullptr;
 }

@@ -29,7 +29,7 @@ struct FrameCost {
 
 bool popupShown(ShippedRun& run) {
     zub::PlayScene* s = run.play();
-    return s && s->endLevelPopup && s->endLevelPopup->layout() != zub::EndLevelPopup::Layout::None;
+    return s && s->playState().endLevelPopup && s->playState().endLevelPopup->layout() != zub::EndLevelPopup::Layout::None;
 }
 
 std::vector<FrameCost> playOnce(const StoredSolution& solution) {

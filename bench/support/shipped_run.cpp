@@ -161,13 +161,15 @@ zub::PlayScene* ShippedRun::play() { return dynamic_cast<zub::PlayScene*>(engine
 
 bool ShippedRun::inFlight() {
     zub::PlayScene* s = play();
-    return s && s->zub && !s->state.lastPerch && !s->state.isLevelOver && s->world().isRunning() &&
-           s->world().bodyOf(*s->zub);
+    if (!s) return false;
+    const zub::PlayState& play = s->playState();
+    return play.zub.node && !play.state.lastPerch && !play.state.isLevelOver && s->world().isRunning() &&
+           s->world().bodyOf(*play.zub.node);
 }
 
 bool ShippedRun::zubTouches() {
     zub::PlayScene* s = play();
-    if (!s || !s->zub) return false;
+    if (!s || !s->playState().zub.node) return false;
     // Zub flies as the world's one bullet body.
     for (const b2Contact* c = s->world().box2d().GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "core/engine.h"
 #include "sdl/input_script.h"

@@ -407,6 +407,14 @@ Body World::addBody(DisplayObject& obj, const BodyDef& def) {
     return state_->handle(state_->createBody(obj, def));
 }
 
+void World::afterStep(InlineFunction fn) {
+    if (state_->locked) {
+        state_->deferred.push_back(std::move(fn));
+        return;
+    }
+    fn();
+}
+
 Body World::bodyOf(const DisplayObject& obj) const {
     const long i = state_->findBody(obj);
     return i < 0 ? Body() : state_->handle(static_cast<std::uint32_t>(i));

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "core/display.h"
+#include "core/inline_function.h"
 #include "core/listeners.h"
 #include "physics/body.h"
 #include "physics/body_def.h"
@@ -68,6 +69,10 @@ public:
     void step(double ms);
     /// True while a Box2D step is running (contact callbacks).
     bool isLocked() const;
+    /// Runs `fn` right after the step now running, in call order with the changes the
+    /// step's listeners queued; at once when no step runs. For work a contact decides but
+    /// that has no place inside the physics callback (a save, a scene's bookkeeping).
+    void afterStep(InlineFunction fn);
 
     /// Makes a body that moves `obj`; an existing body of `obj` is removed first. Refused
     /// (invalid Body, diagnostic) for a removed object.

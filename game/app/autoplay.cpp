@@ -68,7 +68,7 @@ std::optional<Solution> loadSolution(const std::string& chapter, int level, std:
 
 /// The moment the solver takes for "Zub has come to rest", in a level that is running
 /// (the intro and the help panels hold the world still while Zub already stands).
-bool zubRests(PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
+bool zubRests(const PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
 
 /// The number of levels of a chapter.
 int levelCount(const std::string& chapter) { return chapterOf(chapter).levelCount(); }
@@ -139,15 +139,16 @@ private:
             fail("back at the level select instead of playing " + nextCode() + " (see the line above)");
             return;
         }
-        auto* play = dynamic_cast<PlayScene*>(scene);
+        const auto* play = dynamic_cast<const PlayScene*>(scene);
         if (!play || !play->isPlayable()) return;
-        if (name == sceneName::kLevel && (play->levelId != level_ || play->chapter != playing_)) {
-            if (!startLevel(*play, now)) return;
+        const PlayState& ps = play->playState();
+        if (name == sceneName::kLevel && (ps.levelId != level_ || ps.chapter != playing_)) {
+            if (!startLevel(ps, now)) return;
         }
         if (!solution_) return;
         if (std::isnan(offset_) && zubRests(*play)) offset_ = now - (solution_->times.front() - kThinkMs);
-        if (play->endLevelPopup && play->endLevelPopup->layout() != EndLevelPopup::Layout::None) {
-            popupSeen(*play, now);
+        if (ps.endLevelPopup && ps.endLevelPopup->layout() != EndLevelPopup::Layout::None) {
+            popupSeen(ps, now);
             return;
         }
         if (now - levelStartMs_ > kLevelPatienceMs) finishLevel(false, "no end after two minutes");
@@ -159,7 +160,7 @@ private:
         return chapter() + std::to_string(level_ + 1);
     }
 
-    bool startLevel(PlayScene& play, double now) {
+    bool startLevel(const PlayState& play, double now) {
         if (play.chapter != chapter()) {
             fail("chapter " + play.chapter + " began instead of chapter " + chapter());
             return false;
@@ -188,7 +189,7 @@ private:
             eng::engine().postTouch(solution_->touches[next_++]);
     }
 
-    void popupSeen(PlayScene& play, double now) {
+    void popupSeen(const PlayState& play, double now) {
         if (std::isnan(popupSinceMs_)) popupSinceMs_ = now;
         if (now - popupSinceMs_ < kPopupSettleMs) return;
         const auto layout = play.endLevelPopup->layout();
@@ -214,7 +215,8 @@ private:
                 // The bonus level opens from the chapter select only.
                 route_ = Route::ToLevelSelect;
                 routeStartMs_ = now;
-                if (play.endLevelPopup->menu && play.endLevelPopup->menu->isOnScreen()) tap(*play.endLevelPopup->menu, now);
+                const auto& menu = play.endLevelPopup->menu;
+                if (menu && menu->isOnScreen()) tap(*menu, now);
                 else fail("the popup of " + code + " shows no Menu");
                 return;
             }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "classes/help.h"
 #include "core/engine.h"

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/context.h"
-#include "app/game_scene.h"
+#include "base/context.h"
+#include "base/game_scene.h"
 #include "app/scene_registry.h"
 #include "Published/sheet_modules.h"
 #include "core/engine.h"

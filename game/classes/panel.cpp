@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "classes/click_button.h"
 #include "core/engine.h"
 #include "libs/controller.h"

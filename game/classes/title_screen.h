@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 #include "classes/sound_toggle.h"
 #include "core/button.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 #include "core/shapes.h"
 #include "core/touch.h"

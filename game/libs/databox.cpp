@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "app/context.h"
-#include "app/damaged_file.h"
+#include "base/context.h"
+#include "base/damaged_file.h"
 #include "core/engine.h"
 
 namespace zub {

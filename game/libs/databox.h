@@ -30,7 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cloud_store.h"
+#include "base/cloud_store.h"
 #include "core/files.h"
 
 namespace zub {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 
 namespace zub {

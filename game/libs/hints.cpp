@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/console.h"
 #include "core/engine.h"
 #include "libs/databox.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 #include "libs/relayout.h"
 

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/context.h"
-#include "core/button.h"
+#include "base/context.h"
 #include "core/engine.h"
-#include "core/touch.h"
-#include "mydata.h"
-#include "play/play_scene.h"
 
 namespace zub {
 
@@ -25,7 +21,21 @@ int orbKey(const std::string& k) {
     return -1;
 }
 
+/// The scene the pad play acts on. It lives apart from the pad play itself, so a scene can
+/// hand itself over in a run (or a test) that has no pad play.
+struct PadStage {
+    PadTarget* target = nullptr;
+};
+
 }  // namespace
+
+void PadPlay::show(PadTarget& target) { shared<PadStage>().target = &target; }
+
+void PadPlay::hide(const PadTarget& target) {
+    if (!hasContext()) return;
+    PadStage& stage = shared<PadStage>();
+    if (stage.target == &target) stage.target = nullptr;
+}
 
 PadPlay::PadPlay() {
     eng::Engine& e = eng::engine();
@@ -42,13 +52,10 @@ PadPlay::~PadPlay() {
     e.enterFrame.remove(frameListener_);
 }
 
-PlayScene* PadPlay::activeScene() const {
-    eng::SceneManager& sm = eng::engine().scenes();
-    if (sm.isTransitioning()) return nullptr;
-    auto* scene = dynamic_cast<PlayScene*>(sm.currentScene());
-    if (!scene || !scene->isPlayable()) return nullptr;
-    if (scene->isPanelOpen() || isHelpDeckShown()) return nullptr;
-    return scene;
+PadTarget* PadPlay::activeTarget() const {
+    if (eng::engine().scenes().isTransitioning()) return nullptr;
+    PadTarget* target = shared<PadStage>().target;
+    return target && target->acceptsPad() ? target : nullptr;
 }
 
 void PadPlay::onKey(const eng::KeyEvent& ev) {
@@ -62,15 +69,15 @@ void PadPlay::onKey(const eng::KeyEvent& ev) {
         return;
     }
     if (!down || aiming_) return;
-    PlayScene* scene = activeScene();
-    if (!scene) return;
+    PadTarget* target = activeTarget();
+    if (!target) return;
     if (isGrabKey(ev.keyName)) {
         grabKey_ = ev.keyName;
-        beginAim(*scene);
+        beginAim(*target);
     } else if (isPauseKey(ev.keyName)) {
-        pressPause(*scene);
+        pressPause(*target);
     } else if (int i = orbKey(ev.keyName); i >= 0) {
-        tapOrb(*scene, static_cast<std::size_t>(i));
+        tapOrb(*target, static_cast<std::size_t>(i));
     }
 }
 
@@ -89,8 +96,8 @@ void PadPlay::onAxis(const eng::AxisEvent& ev) {
     }
 }
 
-void PadPlay::beginAim(PlayScene& scene) {
-    eng::level::Node* z = scene.zub.get();
+void PadPlay::beginAim(PadTarget& target) {
+    eng::DisplayObject* z = target.padZub();
     if (!z || !z->touchListener || !z->parent()) return;  // Zub is in flight: no grab
     const eng::Vec2 at = z->parent()->localToContent(z->x, z->y);
     aiming_ = true;
@@ -129,17 +136,17 @@ void PadPlay::onFrame() {
     moveAim();
 }
 
-void PadPlay::tapOrb(PlayScene& scene, std::size_t index) {
+void PadPlay::tapOrb(PadTarget& target, std::size_t index) {
     // The orbs still in the box, in their order on screen from left to right.
-    std::vector<eng::level::Node*> shown;
-    for (const auto& ref : scene.zubFields.orbObject)
-        if (eng::level::Node* o = ref.get(); o && o->isOnScreen() && o->touchListener) shown.push_back(o);
+    std::vector<eng::DisplayObject*> shown;
+    for (eng::DisplayObject* o : target.padOrbs())
+        if (o && o->isOnScreen() && o->touchListener) shown.push_back(o);
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x < b->x; });
     if (index < shown.size()) eng::deliverPress(*shown[index], kTouchId);
 }
 
-void PadPlay::pressPause(PlayScene& scene) {
-    if (eng::Button* b = scene.PauseButton.get(); b && b->isOnScreen()) eng::deliverPress(*b, kTouchId);
+void PadPlay::pressPause(PadTarget& target) {
+    if (eng::Button* b = target.padPauseButton(); b && b->isOnScreen()) eng::deliverPress(*b, kTouchId);
 }
 
 PadPlay& padPlay() { return shared<PadPlay>(); }

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 
 namespace zub {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "core/engine.h"
 

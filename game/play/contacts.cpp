@@ -1,6 +1,7 @@
 // The contact rules: for each contact between Zub and another node, before the physics
-// world resolves it, the first rule whose whole condition holds decides what the contact
-// means; only the other node's first tag is read. When no rule applies, Zub bounces off.
+// world resolves it, the first rule of the table whose whole condition holds decides what
+// the contact means; of the other node's tags only the first is read. When no rule
+// applies, Zub bounces off.
 //
 // "Pass" disables the contact for this step; "sensor" makes the other body a sensor for
 // good; "perching" is reset(other, the contact point's x).
@@ -44,38 +45,75 @@ void makeSensor(PreCollisionEvent& e) { e.otherBody.setSensor(true); }
 
 }  // namespace
 
+/// One contact as the rules see it.
+struct Contact {
+    PreCollisionEvent& e;
+    eng::level::Node& other;
+    const eng::level::Node& zub;
+    const std::string& tag;   ///< the other node's first tag
+    const std::string& name;  ///< the other node's name
+    double line;              ///< the other node's perch line
+};
+
+struct PlayScene::ContactRule {
+    const char* name;
+    bool (*holds)(const PlayScene& scene, const Contact& c);
+    void (*apply)(PlayScene& scene, Contact& c);
+};
+
+const std::vector<PlayScene::ContactRule>& PlayScene::contactRules() {
+    using S = PlayScene;
+    using C = Contact;
+    static const std::vector<ContactRule> rules = {
+        {"green orb", [](const S&, const C& c) { return c.tag == "GREEN"; },
+         [](S& s, C& c) { s.takeGreen(c.e, c.other); }},
+        {"red obstacle broken",
+         [](const S& s, const C& c) { return c.tag == "RED" && s.state.hasRedPower && s.state.redBroken < 1; },
+         [](S& s, C& c) {
+             pass(c.e);
+             makeSensor(c.e);
+             c.other.removeSelf();
+             ++s.state.redBroken;
+         }},
+        {"yellow obstacle passed",
+         [](const S& s, const C& c) { return c.tag == "YELLOW" && s.state.hasYellowPower && s.state.yellowPassed < 1; },
+         [](S& s, C& c) {
+             pass(c.e);
+             makeSensor(c.e);
+             ++s.state.yellowPassed;
+             if (c.name == "SwampGuard1" || c.name == "SwampGuard") c.other.removeSelf();
+         }},
+        {"blue platform", [](const S&, const C& c) { return c.tag == "BLUE"; },
+         [](S& s, C& c) { s.blueContact(c.e, c.other); }},
+        {"ground landing", [](const S&, const C& c) { return c.tag == "GROUND" && c.zub.y + Zub::kPerchHeight < c.line; },
+         [](S& s, C& c) { s.reset(c.e.other.as<eng::level::Node>(), c.e.x); }},
+        {"wooden post landing",
+         [](const S& s, const C& c) { return c.tag == "WOODENPOST" && c.zub.y + s.rules_.woodenPostOffset < c.line; },
+         [](S& s, C& c) { s.reset(c.e.other.as<eng::level::Node>(), c.e.x); }},
+        {"death", [](const S& s, const C& c) { return c.tag == "DEAD" && !s.state.isLevelOver; },
+         [](S& s, C& c) { s.death(c.e); }},
+        {"portal entry", [](const S&, const C& c) { return portalNumber(c.name) != 0; },
+         [](S& s, C& c) { s.enterPortal(c.e, c.other); }},
+        {"gateway", [](const S& s, const C& c) { return c.name == "gateway" && !s.state.isLevelOver; },
+         [](S& s, C& c) { s.handOver(c.e); }},
+        {"boost arrow", [](const S&, const C& c) { return boostArrowIndex(c.name) >= 0; },
+         [](S& s, C& c) { s.boostArrow(c.e, c.other); }},
+        {"goal", [](const S& s, const C& c) { return c.tag == "GOAL" && !s.state.isLevelOver; },
+         [](S& s, C& c) { s.goal(c.e); }},
+    };
+    return rules;
+}
+
 void PlayScene::preCollision(PreCollisionEvent& e) {
     eng::level::Node* other = eng::level::asNode(e.other);
-    eng::level::Node* z = zub.get();
+    eng::level::Node* z = zub.node.get();
     if (!other || !z) return;
-    const std::string& tag = other->firstTag();
-    const std::string& name = other->uniqueName();
-    const NodeRef otherRef = e.other.as<eng::level::Node>();
-    const double line = perchLine(*other);
-
-    if (tag == "GREEN") return takeGreen(e, *other);
-    if (tag == "RED" && state.hasRedPower && state.redBroken < 1) {
-        pass(e);
-        makeSensor(e);
-        other->removeSelf();
-        ++state.redBroken;
+    Contact contact{e, *other, *z, other->firstTag(), other->uniqueName(), perchLine(*other)};
+    for (const ContactRule& rule : contactRules()) {
+        if (!rule.holds(*this, contact)) continue;
+        rule.apply(*this, contact);
         return;
     }
-    if (tag == "YELLOW" && state.hasYellowPower && state.yellowPassed < 1) {
-        pass(e);
-        makeSensor(e);
-        ++state.yellowPassed;
-        if (name == "SwampGuard1" || name == "SwampGuard") other->removeSelf();
-        return;
-    }
-    if (tag == "BLUE") return blueContact(e, *other);
-    if (tag == "GROUND" && z->y + kPerchHeight < line) return reset(otherRef, e.x);
-    if (tag == "WOODENPOST" && z->y + rules_.woodenPostOffset < line) return reset(otherRef, e.x);
-    if (tag == "DEAD" && !state.isLevelOver) return death(e);
-    if (portalNumber(name) != 0) return enterPortal(e, *other);
-    if (name == "gateway" && !state.isLevelOver) return handOver(e);
-    if (boostArrowIndex(name) >= 0) return boostArrow(e, *other);
-    if (tag == "GOAL" && !state.isLevelOver) return goal(e);
 }
 
 void PlayScene::takeGreen(PreCollisionEvent& e, eng::level::Node& other) {
@@ -92,13 +130,13 @@ void PlayScene::takeGreen(PreCollisionEvent& e, eng::level::Node& other) {
 }
 
 void PlayScene::blueContact(PreCollisionEvent& e, eng::level::Node& other) {
-    const eng::level::Node& z = *zub;
+    const eng::level::Node& z = *zub.node;
     const double line = perchLine(other);
     // Rising through from below: Zub's centre is more than the slack under the line.
     if (z.y - kUnderLineSlack > line) return pass(e);
     // In the band just above the line, where a landing perches: within Zub's radius of it
     // (less a tolerance; two terms, so the sum rounds as it always has).
-    if (z.y > line - kZubRadius + kPerchBandTolerance) {
+    if (z.y > line - Zub::kRadius + kPerchBandTolerance) {
         if (state.hasBluePower) return pass(e);
         const double m = rules_.blueMargin;
         if (z.x > other.x - other.width() + m && z.x < other.x + other.width() - m)
@@ -122,7 +160,7 @@ void PlayScene::enterPortal(PreCollisionEvent& e, eng::level::Node& entry) {
 }
 
 void PlayScene::boostArrow(PreCollisionEvent& e, eng::level::Node& arrow) {
-    const eng::level::Node& z = *zub;
+    const eng::level::Node& z = *zub.node;
     const double r = arrow.rotation;
     const double a = angleBetween(arrow.x, arrow.y, z.x, z.y);
     const double d = std::abs(a - r);

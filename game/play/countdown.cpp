@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/engine.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "libs/eachframe.h"
 
 namespace zub {

@@ -26,9 +26,9 @@ constexpr double kAimLineAlpha = 50.0 / 255.0;
 constexpr double kPerchDelayMs = 10;
 constexpr double kOrbBoxAwayMs = 200;
 constexpr double kSmokeMs = 650;
+/// Under this many seconds left, the alert shows beside a resting Zub.
+constexpr double kLowTimeSeconds = 10;
 
-/// The flight settings of a launched body: the aim marks them on Zub.
-constexpr double kLinearDamping = 0.5, kAngularDamping = 0.1;
 
 eng::Vec2 fingerIn(const eng::DisplayObject& frame, const eng::TouchEvent& e) {
     if (const eng::Group* p = frame.parent()) return p->contentToLocal(e.x, e.y);
@@ -39,41 +39,28 @@ eng::Vec2 fingerIn(const eng::DisplayObject& frame, const eng::TouchEvent& e) {
 
 eng::Vec2 PlayScene::levelToGroup(double x, double y, const eng::Group& g) const {
     eng::Vec2 content{x, y};
-    if (eng::level::Node* z = zub.get(); z && z->parent()) content = z->parent()->localToContent(x, y);
+    if (eng::level::Node* z = zub.node.get(); z && z->parent()) content = z->parent()->localToContent(x, y);
     return g.contentToLocal(content.x, content.y);
 }
 
 void PlayScene::attachTouch() {
-    zub->touchListener = [this](eng::TouchEvent& e) { return touch(e); };
+    zub.node->touchListener = [this](eng::TouchEvent& e) { return touch(e); };
 }
 
-void PlayScene::detachTouch() { zub->touchListener = nullptr; }
-
-void PlayScene::hideOrbBox(double place) {
-    NodeRef box = zubFields.MFOrbBox;
-    if (!box) return;
-    box->setPosition(place, place);
-    box->isVisible = false;
-    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = false;
-}
-
-void PlayScene::showOrbBox() {
-    if (NodeRef box = zubFields.MFOrbBox) box->isVisible = true;
-    for (const NodeRef& orb : zubFields.orbObject) orb->isVisible = true;
-}
+void PlayScene::detachTouch() { zub.node->touchListener = nullptr; }
 
 bool PlayScene::touch(eng::TouchEvent& e) {
-    eng::level::Node* z = zub.get();
+    eng::level::Node* z = zub.node.get();
     if (!z) return true;
     // The drag hint has done its work once the player touches Zub while it shows.
     if (eng::level::Node* hint = demo.get(); hint && hint->isVisible) {
         hint->isVisible = false;
         if (databox().has("M2")) databox().set("isHelpShown", true);
     }
-    hideOrbBox(rules_.offscreen);
-    if (rules_.weldOffAtEveryTouch) removeWeld();
+    zub.hideOrbBox(rules_.offscreen);
+    if (rules_.weldOffAtEveryTouch) zub.removeWeld();
     // The body goes, and its weld with it.
-    if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
+    zub.removeBody(world_);
     state.lastPerch.reset();
 
     const bool focused = eng::engine().touch.focus(e.id) == z;
@@ -92,19 +79,19 @@ bool PlayScene::touch(eng::TouchEvent& e) {
 }
 
 void PlayScene::aimStart(eng::TouchEvent& e) {
-    eng::engine().touch.setFocus(zub.get(), e.id);
+    eng::engine().touch.setFocus(zub.node.get(), e.id);
     // A line left by an earlier touch (another finger) would stay on screen: it goes.
     if (eng::Line* line = myLine_.get()) line->removeSelf();
     myLine_.reset();
     aimGauge_.hide();
     const char* anim = state.hasBluePower ? "shoot-B" : state.hasRedPower ? "shoot-R" : state.hasYellowPower ? "shoot-Y" : "shoot";
-    zub->setSequence(anim);
-    zub->restart();
+    zub.node->setSequence(anim);
+    zub.node->restart();
 }
 
 void PlayScene::aimMove(eng::TouchEvent& e) {
-    eng::level::Node& z = *zub;
-    NodeRef ring = zubFields.MFblueRing;
+    eng::level::Node& z = *zub.node;
+    NodeRef ring = zub.MFblueRing;
     ring->isVisible = true;
     // The aim line, above the scene.
     if (eng::Line* old = myLine_.get()) old->removeSelf();
@@ -128,20 +115,21 @@ void PlayScene::aimMove(eng::TouchEvent& e) {
     // whole drag, like a plain launch).
     aimGauge_.show(view(), from, to, state.hasBluePower ? 1.0 : dragFactor(finger.y - z.y));
     flightSettings_ = true;
-    hideAlert();
+    zub.hideAlert();
 }
 
 void PlayScene::launch(eng::TouchEvent& e) {
-    eng::level::Node& z = *zub;
-    removeWeld();
+    eng::level::Node& z = *zub.node;
+    // Zub lets go of its perch and of the finger; the ring fades out with the release.
+    zub.removeWeld();
     eng::engine().touch.setFocus(nullptr, e.id);
-    if (eng::level::Node* ring = zubFields.MFblueRing.get()) {
+    if (eng::level::Node* ring = zub.MFblueRing.get()) {
         ring->isVisible = false;
         eng::TweenDef fade;
         fade.to.alpha = 0;
         fade.time = 200;
         fade.owner = owner();
-        eng::engine().tweens.to(zubFields.MFblueRing, fade);
+        eng::engine().tweens.to(zub.MFblueRing, fade);
     }
     if (eng::Line* line = myLine_.get()) line->removeSelf();
     myLine_.reset();
@@ -159,6 +147,8 @@ void PlayScene::launch(eng::TouchEvent& e) {
         const double k = dragFactor(dy);
         applyForce(k * dx, k * dy);
     }
+    // In flight Zub takes no touch; the launch is kept as made (for the hints) and its
+    // point is where the watch sends a Zub that lies still back to.
     detachTouch();
     launches.push_back({z.parent() ? z.parent()->localToContent(z.x, z.y) : eng::Vec2{z.x, z.y}, {e.x, e.y},
                         std::move(orbsTapped_)});
@@ -166,8 +156,9 @@ void PlayScene::launch(eng::TouchEvent& e) {
     state.hasLaunchPoint = true;
     state.launchX = z.x;
     state.launchY = z.y;
-    if (trail) trail->start();
+    if (zub.trail) zub.trail->start();
     flightPath_.start(view());
+    // Every launch spends a jump marker, the last one gathered first.
     if (!jumpObject.empty()) {
         if (eng::level::Node* marker = jumpObject.back().get()) marker->removeSelf();
         jumpObject.pop_back();
@@ -180,57 +171,40 @@ double PlayScene::dragFactor(double dy) const {
     return std::abs(dy) > kVeryLongDrag ? kVeryLongFactor : kLongFactor;
 }
 
-void PlayScene::addLaunchBody() {
-    eng::physics::BodyDef def = eng::physics::BodyDef::circle(eng::physics::BodyType::Dynamic, kZubRadius,
-                                                               {kZubDensity, kZubFriction, kZubBounce});
-    if (flightSettings_) {
-        def.linearDamping = kLinearDamping;
-        def.angularDamping = kAngularDamping;
-        def.isBullet = true;
-    }
-    world_.addBody(*zub, def);
-}
+void PlayScene::addLaunchBody() { zub.addBody(world_, flightSettings_); }
 
-void PlayScene::applyForce(double fx, double fy) {
-    pushes.push_back({Push::Kind::Force, fx, fy});
-    world_.bodyOf(*zub).applyForce(fx, fy);
-}
+void PlayScene::applyForce(double fx, double fy) { zub.push(world_, {Push::Kind::Force, fx, fy}); }
 
-void PlayScene::applyImpulse(double ix, double iy) {
-    pushes.push_back({Push::Kind::Impulse, ix, iy});
-    world_.bodyOf(*zub).applyLinearImpulse(ix, iy);
-}
+void PlayScene::applyImpulse(double ix, double iy) { zub.push(world_, {Push::Kind::Impulse, ix, iy}); }
 
 void PlayScene::reset(const NodeRef& perch, double x) {
+    // Any contact that perches ends the trail and a pending send back; only a new perch
+    // goes on: the flight's record and the powers end with the flight.
     state.isSendBackPending = false;
-    if (trail) trail->stop();
+    if (zub.trail) zub.trail->stop();
     if (!perch || perch == state.lastPerch) return;
     flightPath_.stop();
     state.hasBluePower = state.hasRedPower = state.hasYellowPower = false;
-    // 10 ms later. On a room's portal base Zub stands where the exit was.
+    // Zub is put on the perch and welded 10 ms later, out of the contact callback. On a
+    // room's portal base Zub stands where the exit was.
     NodeRef standOn = perch;
     const std::string& name = perch->uniqueName();
     if (rules_.portal == PortalKind::OntoBase && (name == "portalExitBase1" || name == "portalExitBase2") &&
         state.currentPortalExit)
         standOn = state.currentPortalExit;
     after(kPerchDelayMs, [this, perch, standOn, x] {
-        eng::level::Node* z = zub.get();
-        if (!z || !perch || !standOn) return;
-        z->setSequence("wait");
-        z->rotation = 0;
-        z->x = x;
-        z->y = standOn->y - standOn->height() - kPerchHeight;
-        if (!zubFields.tempJoint) zubFields.tempJoint = world_.newWeldJoint(*z, *perch, z->x, z->y);
+        if (!zub.node || !perch || !standOn) return;
+        zub.perch(world_, *perch, *standOn, x);
         smokeShow();
-        if (!zubFields.orbObject.empty()) showOrbBox();
     });
+    // From now on Zub rests here and takes the next drag.
     state.isLaunched = false;
     attachTouch();
     state.lastPerch = perch;
 }
 
 void PlayScene::smokeShow() {
-    eng::level::Node* z = zub.get();
+    eng::level::Node* z = zub.node.get();
     if (!z) return;
     eng::Engine& eng = eng::engine();
     const eng::Vec2 at = levelToGroup(z->x, z->y, view());
@@ -240,7 +214,7 @@ void PlayScene::smokeShow() {
     turn.time = 400;
     turn.owner = owner();
     eng.tweens.to(smoke, turn);
-    zubFields.MFblueRing->isVisible = false;
+    zub.MFblueRing->isVisible = false;
     const eng::Vec2 moves[] = {{100, -50}, {100, 50}, {-100, -50}, {-100, 50}};
     std::vector<eng::Ref<eng::Circle>> puffs;
     for (const eng::Vec2& m : moves) {
@@ -259,14 +233,14 @@ void PlayScene::smokeShow() {
     // A launch since the puff began took the ring with it: it stays hidden.
     after(kSmokeMs, [this, smoke, puffs, launches = launches_] {
         if (eng::Image* s = smoke.get()) s->removeSelf();
-        if (eng::level::Node* ring = zubFields.MFblueRing.get(); ring && launches == launches_) {
+        if (eng::level::Node* ring = zub.MFblueRing.get(); ring && launches == launches_) {
             ring->isVisible = true;
             eng::TweenDef back;
             back.to.alpha = 1;
             back.to.xScale = back.to.yScale = 2;
             back.time = 500;
             back.owner = owner();
-            eng::engine().tweens.to(zubFields.MFblueRing, back);
+            eng::engine().tweens.to(zub.MFblueRing, back);
         }
         for (const auto& c : puffs)
             if (eng::Circle* p = c.get()) p->removeSelf();
@@ -275,22 +249,7 @@ void PlayScene::smokeShow() {
 
 void PlayScene::portalBoost(const NodeRef& exit, const std::string& direction) {
     after(kPerchDelayMs, [this, exit, direction] {
-        eng::level::Node* z = zub.get();
-        if (!z || !exit) return;
-        if (eng::physics::Body body = world_.bodyOf(*z); body && body.isActive()) world_.removeBody(*z);
-        z->isVisible = false;
-        z->setPosition(exit->x, exit->y);
-        z->isVisible = true;
-        addLaunchBody();
-        if (direction == "RIGHT") {
-            applyForce(200, 0);
-        } else if (direction == "LEFT") {
-            applyForce(-350, 0);
-        } else if (direction == "UP") {
-            applyForce(0, -500);
-        } else {
-            applyForce(0, 200);
-        }
+        if (zub.node && exit) zub.leavePortal(world_, *exit, direction, flightSettings_);
     });
 }
 
@@ -308,35 +267,24 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
     } else {
         state.hasYellowPower = true;
     }
-    zub->setSequence(anim);
-    zub->restart();
+    zub.node->setSequence(anim);
+    zub.node->restart();
     orbsTapped_.push_back(o->parent() ? o->parent()->localToContent(o->x, o->y) : eng::Vec2{o->x, o->y});
     // The picked orb clears its own entry (whatever was picked before); the boss room keeps
     // the list it carried from level 24 unchanged.
-    o->touchListener = nullptr;
-    std::erase_if(zubFields.orbObject, [o](const NodeRef& r) { return r.get() == o; });
-    o->removeSelf();
+    zub.removeOrb(*o);
     if (rules_.pickRecordsOrbLeft && orbIndex < orbLeft.size()) orbLeft[orbIndex] = 0;
-    after(kOrbBoxAwayMs, [this] { hideOrbBox(kOrbBoxOffscreen); });
+    after(kOrbBoxAwayMs, [this] { zub.hideOrbBox(kOrbBoxOffscreen); });
     return true;
 }
 
 void PlayScene::startRotation() {
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
     goalGlow_.follow(eng::engine().clock.nowMs());
-    eng::level::Node* z = zub.get();
+    eng::level::Node* z = zub.node.get();
     if (!z) return;
-    if (trail) trail->follow(z->x, z->y);
     if (flightPath_.isRecording()) flightPath_.follow(levelToGroup(z->x, z->y, view()));
-    eng::level::Node* ring = zubFields.MFblueRing.get();
-    if (ring) ring->rotation += 4;
-    if (state.isLaunched) return;
-    if (ring) ring->setPosition(z->x, z->y);
-    if (eng::level::Node* box = zubFields.MFOrbBox.get()) box->setPosition(z->x, z->y - kOrbBoxAbove);
-    if (eng::level::Node* alert = zubFields.SwampAlert.get(); alert && clock.secondsLeft < 10) {
-        alert->setPosition(z->x + 35, z->y - 80);
-        alert->isVisible = true;
-    }
+    zub.follow(state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
 }
 
 }  // namespace zub

@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "core/engine.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "libs/controller.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/score.h"
 #include "libs/scene_names.h"
 #include "classes/menu_navigation.h"
+#include "mydata.h"
+#include "play/play_log.h"
 
 namespace zub {
 
@@ -20,7 +22,6 @@ namespace {
 
 constexpr double kScale = 60;            // content units per metre
 constexpr double kGravityY = 9.8;        // metres per second squared, down the screen
-constexpr double kWatchMs = 500;
 constexpr double kGatewayBlinkMs = 15000;
 constexpr double kWallHeight = 1400;
 
@@ -35,21 +36,29 @@ PlayScene::PlayScene(RoomRules rules) : rules_(rules) {
     world_.setGravity(0, kGravityY);
     world_.start();
     explosion_ = eng::particles::loadPex("emitters/explosion.pex", "emitters/texture.png");
-    pushes.reserve(64);
     // Every effect play can make is decoded now, not on its first play inside a frame
     // (a launch, a contact callback, the end-level popup).
     sounds().preload({"first_launch", "launch", "green_orb", "sendBack", "pause", "click", "award", "win", "fail"});
 }
 
 PlayScene::~PlayScene() {
-    if (follower_ && hasContext()) eachframe().remove(follower_);
-    follower_.reset();
+    PadPlay::hide(*this);
+    zub.stopFollower();
 }
 
 bool PlayScene::isPanelOpen() const {
     const EndLevelPopup* popup = endLevelPopup.get();
     const Sidebar* pause = sidebar.get();
     return (popup && popup->isOpen()) || (pause && pause->isOpen());
+}
+
+bool PlayScene::acceptsPad() const { return isPlayable() && !isPanelOpen() && !isHelpDeckShown(); }
+
+std::vector<eng::DisplayObject*> PlayScene::padOrbs() const {
+    std::vector<eng::DisplayObject*> orbs;
+    for (const NodeRef& orb : zub.orbObject)
+        if (eng::level::Node* o = orb.get()) orbs.push_back(o);
+    return orbs;
 }
 
 std::string PlayScene::documentPath(const std::string& suffix) const {
@@ -163,29 +172,23 @@ void PlayScene::halt(bool hideClock) {
 }
 
 void PlayScene::lookUpZub() {
-    zub = levelRoot->findByName("zub");
+    zub.lookUp(*levelRoot);
     attachTouch();
-    preCollisionId_ = world_.addPreCollisionListener(*zub, [this](eng::physics::PreCollisionEvent& e) { preCollision(e); });
-    zubFields.MFblueRing = levelRoot->findByName("MFblueRing");
-    zubFields.orbObject.clear();
-    zubFields.SwampAlert = levelRoot->findByName("SwampAlert");
-    zubFields.tempJoint = {};
+    preCollisionId_ =
+        world_.addPreCollisionListener(*zub.node, [this](eng::physics::PreCollisionEvent& e) { preCollision(e); });
 }
 
 void PlayScene::setUpZub(const std::string& hintTag) {
     lookUpZub();
     auto hints = levelRoot->listByTags({hintTag});
     demo = hints.empty() ? NodeRef() : hints.front();
-    hideAlert();
-    eng::Group* parent = zub->parent() ? zub->parent() : levelRoot.get();
-    trail = newTrail(rules_.trail, *parent, std::max(0, parent->indexOf(zub.get())));
-    follower_ = eachframe().add([this] { startRotation(); });
+    zub.hideAlert();
+    zub.makeTrail(rules_.trail, *levelRoot);
+    zub.startFollower([this] { startRotation(); });
     if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
     goalGlow_.light(*levelRoot);
-}
-
-void PlayScene::hideAlert() {
-    if (NodeRef a = zubFields.SwampAlert) a->isVisible = false;
+    if (PlayLog* log = playLog()) log->pushes.clear();
+    PadPlay::show(*this);
 }
 
 void PlayScene::fitWalls() {
@@ -211,12 +214,12 @@ void PlayScene::gatherJumpMarkers() {
 void PlayScene::gatherOrbs(bool recordOrbLeft) {
     auto orbs = levelRoot->listByTags({"ORB"});
     if (orbs.empty()) return;
-    zubFields.MFOrbBox = levelRoot->findByName("MFOrbBox");
+    zub.MFOrbBox = levelRoot->findByName("MFOrbBox");
     for (const NodeRef& tagged : orbs) {
         NodeRef orb = levelRoot->findByName(tagged->uniqueName());
         if (!orb) continue;
-        const std::size_t index = zubFields.orbObject.size();
-        zubFields.orbObject.push_back(orb);
+        const std::size_t index = zub.orbObject.size();
+        zub.orbObject.push_back(orb);
         orb->touchListener = [this, orb, index](eng::TouchEvent&) { return pickOrb(orb, index); };
         if (recordOrbLeft) orbLeft.push_back(1);
     }
@@ -230,8 +233,7 @@ void PlayScene::discardMenus() {
 
 void PlayScene::startPlay() {
     playMusic();
-    endLevelCheckTimer =
-        eng::engine().timers.performWithDelay(kWatchMs, [this](const eng::TimerEvent&) { endLevelCheck(); }, 0, owner());
+    endLevelWatch.start(owner(), [this] { endLevelCheck(); });
 }
 
 void PlayScene::playMusic() {
@@ -241,49 +243,20 @@ void PlayScene::playMusic() {
 
 // ---- leaving ----
 
-void PlayScene::destroyTrail() {
-    if (trail) trail->destroy();
-    trail.reset();
-}
-
-void PlayScene::removeWeld() {
-    zubFields.tempJoint.remove();
-    zubFields.tempJoint = {};
-}
-
 void PlayScene::removeZub() {
-    if (eng::level::Node* z = zub.get()) {
-        z->touchListener = nullptr;
-        world_.removePreCollisionListeners(*z);
-        z->removeSelf();
-    }
-    zub.reset();
+    PadPlay::hide(*this);
+    zub.removeNode(world_);
     preCollisionId_ = 0;
-    if (follower_) eachframe().remove(follower_);
-    follower_.reset();
-}
-
-void PlayScene::removeRingAndOrbBox(bool orbBoxToo) {
-    if (NodeRef ring = zubFields.MFblueRing) ring->removeSelf();
-    zubFields.MFblueRing.reset();
-    if (orbBoxToo) {
-        if (NodeRef box = zubFields.MFOrbBox) box->removeSelf();
-        zubFields.MFOrbBox.reset();
-    }
-}
-
-void PlayScene::removeAlert() {
-    if (NodeRef a = zubFields.SwampAlert) a->removeSelf();
-    zubFields.SwampAlert.reset();
+    zub.stopFollower();
 }
 
 void PlayScene::leaveRoom() {
     removeLevelRoot();
     world_.stop();
-    destroyTrail();
-    removeRingAndOrbBox(true);
-    removeAlert();
-    removeWeld();
+    zub.destroyTrail();
+    zub.removeRingAndOrbBox(true);
+    zub.removeAlert();
+    zub.removeWeld();
     removeZub();
     removeHud();
     cancelWatch();
@@ -296,10 +269,7 @@ void PlayScene::removeHud() {
     clock.cancel();
 }
 
-void PlayScene::cancelWatch() {
-    if (endLevelCheckTimer) eng::engine().timers.cancel(endLevelCheckTimer);
-    endLevelCheckTimer = {};
-}
+void PlayScene::cancelWatch() { endLevelWatch.cancel(); }
 
 void PlayScene::removeLevelRoot() {
     if (eng::level::Level* r = levelRoot.get()) r->removeSelf();

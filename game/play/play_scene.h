@@ -1,9 +1,10 @@
 // PlayScene: the play core shared by the level scene "game", the sky room "skyRoom" and the
-// boss room "bossRoom". It holds the scene fields and the level state, Zub's control (touch,
-// aim, launch, perching, the puff of smoke, the portal push, the power orbs, the follower),
-// the contact rules, the three ways a play ends (death, goal, hand-over), the end-level
-// watch and the halting of a level. The scenes differ only by their RoomRules record and by
-// the order in which their handlers call the building blocks below.
+// boss room "bossRoom". It owns the play state (PlayState, with Zub and its pieces) and
+// composes Zub's control (touch, aim, launch, perching, the puff of smoke, the portal push,
+// the power orbs, the follower), the table of contact rules, the three ways a play ends
+// (death, goal, hand-over), the end-level watch and the halting of a level. The scenes
+// differ only by their RoomRules record and by the order in which their handlers call the
+// building blocks below. Everything outside reads the play through `playState()`.
 //
 // Lifetimes: everything the core schedules belongs to the scene's owner id; nodes are held
 // by Ref and checked, so a delay that fires after its node went does nothing. Each entry
@@ -17,60 +18,23 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scene.h"
-#include "classes/end_level_popup.h"
-#include "classes/sidebar.h"
-#include "core/button.h"
+#include "base/game_scene.h"
 #include "core/engine.h"
 #include "core/shapes.h"
-#include "level/level.h"
-#include "libs/eachframe.h"
+#include "libs/pad_play.h"
 #include "particles/emitter.h"
 #include "physics/world.h"
 #include "play/aim_gauge.h"
-#include "play/countdown.h"
 #include "play/flight_path.h"
 #include "play/goal_glow.h"
-#include "play/level_state.h"
+#include "play/play_state.h"
 #include "play/room_params.h"
 #include "play/room_rules.h"
-#include "play/trail.h"
 
 namespace zub {
 
-using NodeRef = eng::Ref<eng::level::Node>;
-
-/// What Zub carries: its ring, the orb box and the orbs still in it, the low-time alert and
-/// the weld to its perch.
-struct ZubFields {
-    NodeRef MFblueRing;
-    std::vector<NodeRef> orbObject;
-    NodeRef SwampAlert;
-    eng::physics::Joint tempJoint;
-    NodeRef MFOrbBox;
-};
-
-/// A force or impulse the core asked of the physics layer (kept for tests and tools).
-struct Push {
-    enum class Kind { Force, Impulse };
-    Kind kind = Kind::Force;
-    double x = 0, y = 0;
-    bool operator==(const Push&) const = default;
-};
-
-/// A launch as the player made it: the drag from Zub to the release point, in content
-/// coordinates (kept for tools: the hints are recorded from it).
-struct LaunchRecord {
-    eng::Vec2 from, to;
-    std::vector<eng::Vec2> orbs;  ///< the power orbs tapped since the launch before, where they were
-};
-
-class PlayScene : public GameScene {
+class PlayScene : public GameScene, public PadTarget, protected PlayState {
 public:
-    // Zub's body, made at every launch and at a portal exit.
-    static constexpr double kZubRadius = 29, kZubDensity = 0.9, kZubFriction = 0.5, kZubBounce = 0.6;
-    static constexpr double kPerchHeight = 30;   ///< Zub's centre above the perch line
-    static constexpr double kOrbBoxAbove = 110;  ///< the orb box above a resting Zub
     static constexpr int kClockSeconds = kLevelClockSeconds;
 
     explicit PlayScene(RoomRules rules);
@@ -78,34 +42,11 @@ public:
 
     const RoomRules& rules() const { return rules_; }
     eng::physics::World& world() { return world_; }
+    const eng::physics::World& world() const { return world_; }
 
-    // ---- scene fields ----
-    std::string chapter;  ///< the store's "currentScene"
-    int levelId = 1;
-    eng::Ref<EndLevelPopup> endLevelPopup;
-    eng::Ref<Sidebar> sidebar;
-    Countdown clock;  ///< secondsLeft, clockText, countDownTimer
-    eng::Ref<eng::level::Level> levelRoot;
-    NodeRef MFbigRedRing;
-    std::vector<NodeRef> jumpObject;
-    std::vector<int> orbLeft;
-    eng::Ref<eng::Button> PauseButton;
-    NodeRef zub;
-    ZubFields zubFields;
-    NodeRef demo;  ///< the drag hint ("DEMO" in levels, "INTRO" in the rooms)
-    std::unique_ptr<Trail> trail;
-    eng::TimerHandle endLevelCheckTimer;
-    std::vector<int> awardTimes;
-    LevelState state;
-    /// Every force and impulse asked of the physics layer, in order.
-    std::vector<Push> pushes;
-    /// Every launch of this entry, in order.
-    std::vector<LaunchRecord> launches;
-
-    /// The rooms' carried time (the room parameters' `timeLeft`).
-    double timeLeft = 0;
-
-    double secondsLeft() const { return clock.secondsLeft; }
+    /// The play state, read-only: what tools, drivers and tests look at.
+    const PlayState& playState() const { return *this; }
+    using PlayState::secondsLeft;
 
     /// The share of the drag that a plain launch gives as force: 1, or the long-drag
     /// factor when the vertical drag `dy` passes the thresholds (in scenes that use them).
@@ -116,7 +57,8 @@ public:
     const GoalGlow& goalGlow() const { return goalGlow_; }
 
     // ---- Zub's operations ----
-    /// Zub's touch handler: T1-T4 for every event, then aim, move or launch by phase.
+    /// Zub's touch handler: the drag hint, the orb box, the weld and the body go at every
+    /// event; then aim, move or launch by phase.
     bool touch(eng::TouchEvent& e);
     /// Perching onto `perch` at horizontal position x.
     void reset(const NodeRef& perch, double x);
@@ -144,11 +86,18 @@ public:
     virtual bool isPanelOpen() const;
     /// False when the document could not be used (the scene is on its way out).
     bool isPlayable() const { return static_cast<bool>(levelRoot) && !broken_; }
+
+    // ---- what the pad play acts on (the scene hands itself over when Zub is set up) ----
+    bool acceptsPad() const override;
+    eng::DisplayObject* padZub() const override { return zub.node.get(); }
+    std::vector<eng::DisplayObject*> padOrbs() const override;
+    eng::Button* padPauseButton() const override { return PauseButton.get(); }
+
     /// True while Zub stands welded on a perch, ready for the next drag, in a level that
     /// is not over and not waiting for a panel to let it go.
     bool isZubResting() const {
-        return !state.isLaunched && state.lastPerch && zubFields.tempJoint.valid() && !state.isLevelOver &&
-               !state.waitingForResume && zub && levelRoot;
+        return !state.isLaunched && state.lastPerch && zub.tempJoint.valid() && !state.isLevelOver &&
+               !state.waitingForResume && zub.node && levelRoot;
     }
 
 protected:
@@ -171,7 +120,8 @@ protected:
     /// Zub and what goes with it, in this order: Zub, its handlers, its ring, an empty orb
     /// list and its alert; the drag hint (the first node tagged `hintTag`); the alert
     /// hidden; the trail, not emitting; the follower; the drag hint shown until the player
-    /// has once touched Zub while it showed; the halos under the goals.
+    /// has once touched Zub while it showed; the halos under the goals. The scene is then
+    /// what the pad play acts on, until Zub is removed.
     void setUpZub(const std::string& hintTag);
     /// The level's walls fitted to the platform's safe area.
     void fitWalls();
@@ -186,14 +136,10 @@ protected:
     /// The level record of this level, created with 0 when absent.
     void ensureRecord();
 
-    // Leaving, in the pieces each scene orders its own way.
-    void destroyTrail();
-    void removeWeld();
+    // Leaving, in the pieces each scene orders its own way (Zub's own pieces are Zub's).
     /// Zub's handlers detached and Zub removed, when it still exists; the follower goes in
     /// every case (it reaches this scene).
     void removeZub();
-    void removeRingAndOrbBox(bool orbBoxToo);
-    void removeAlert();
     /// The rooms' leaving, all before the transition runs.
     void leaveRoom();
     void removeHud();  ///< the pause button, the clock text and the countdown
@@ -208,8 +154,15 @@ protected:
     bool broken_ = false;
 
 private:
+    /// The tests' one way to set a situation up (a power, a time left) before they play it
+    /// out; defined by the tests alone.
+    friend struct PlayArrange;
+
+    /// One contact rule: its name, when it holds and what it does (contacts.cpp).
+    struct ContactRule;
+    static const std::vector<ContactRule>& contactRules();
+
     void lookUpZub();
-    void hideAlert();
     void playMusic();
 
     // Zub's control
@@ -221,8 +174,6 @@ private:
     void addLaunchBody();
     void applyForce(double fx, double fy);
     void applyImpulse(double ix, double iy);
-    void hideOrbBox(double place);
-    void showOrbBox();
     /// A point of Zub's parent (the level's frame) in the coordinates of `g`.
     eng::Vec2 levelToGroup(double x, double y, const eng::Group& g) const;
 
@@ -248,7 +199,6 @@ private:
     eng::physics::World world_;
     std::optional<eng::particles::EmitterDesc> explosion_;
     eng::Ref<eng::Line> myLine_;
-    std::shared_ptr<FrameListener> follower_;
     eng::ListenerId preCollisionId_ = 0;
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
     AimGauge aimGauge_;

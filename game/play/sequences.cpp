@@ -23,7 +23,8 @@ constexpr double kPortalMs = 100;
 }  // namespace
 
 void PlayScene::death(PreCollisionEvent& e) {
-    eng::level::Node& z = *zub;
+    eng::level::Node& z = *zub.node;
+    // Zub passes into the deadly node, which takes no further contact.
     e.contact.disable();
     e.otherBody.setSensor(true);
     // The burst starts with Zub's fade, where Zub is.
@@ -40,18 +41,19 @@ void PlayScene::death(PreCollisionEvent& e) {
     fade.owner = owner();
     fade.onStart = [this, burst] {
         eng::particles::Emitter* b = burst.get();
-        eng::level::Node* zz = zub.get();
+        eng::level::Node* zz = zub.node.get();
         if (!b || !zz) return;
         b->setPosition(zz->x, zz->y);
         b->start();
     };
-    eng::engine().tweens.to(zub, fade);
+    eng::engine().tweens.to(zub.node, fade);
     after(kExplosionMs, [burst] {
         if (eng::particles::Emitter* b = burst.get()) b->stop();
     });
-    if (trail) trail->stop();
+    // Play stops where it is; the popup shows the loss when the fade has run.
+    if (zub.trail) zub.trail->stop();
     world_.pause();
-    if (rules_.deathRemovesRingAndOrbBox) removeRingAndOrbBox(true);
+    if (rules_.deathRemovesRingAndOrbBox) zub.removeRingAndOrbBox(true);
     state.isLevelOver = true;
     if (rules_.deathPausesCountdownAtContact) clock.pause();
     after(kSequenceMs, [this] {
@@ -70,9 +72,10 @@ void PlayScene::handOver(PreCollisionEvent& e) {
 }
 
 void PlayScene::finishHandOver() {
+    // Everything of the level's play goes before the room is entered.
     world_.stop();
-    destroyTrail();
-    removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
+    zub.destroyTrail();
+    zub.removeRingAndOrbBox(!rules_.handOverKeepsOrbBox);
     if (eng::level::Node* big = MFbigRedRing.get()) big->removeSelf();
     MFbigRedRing.reset();
     removeZub();
@@ -85,6 +88,7 @@ void PlayScene::finishHandOver() {
 }
 
 void PlayScene::goal(PreCollisionEvent& e) {
+    // Zub passes into the goal, which swells and fades out.
     e.contact.disable();
     e.otherBody.setSensor(true);
     eng::TweenDef out;
@@ -98,13 +102,14 @@ void PlayScene::goal(PreCollisionEvent& e) {
     eng::engine().tweens.to(e.other, out);
     if (rules_.printWin) eng::print(" You WIN !! ");
     state.isLevelOver = true;
-    if (rules_.goalScores) unlockAfterGoal({chapter, levelId});
+    // The unlock writes the store: right after the physics step, not inside its callback.
+    if (rules_.goalScores) world_.afterStep([code = LevelCode{chapter, levelId}] { unlockAfterGoal(code); });
     after(kSequenceMs, [this] { finishGoal(); });
 }
 
 void PlayScene::finishGoal() {
     world_.pause();
-    if (trail) trail->stop();
+    if (zub.trail) zub.trail->stop();
     clock.pause();
     clock.removeClock();
     if (!rules_.goalScores) {
@@ -133,6 +138,7 @@ void PlayScene::roomPortal(int number) {
     after(kPortalMs, [this, exit, base] {
         eng::level::Node* x = exit.get();
         if (!x || !base) return;
+        // The exit is used up: hidden and lowered under its place; Zub stands on its base.
         x->isVisible = false;
         x->y += x->height() + 50;
         reset(base, x->x);

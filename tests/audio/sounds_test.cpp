@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/decoder.h"
 #include "audio/player.h"
 #include "audio_support.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"
@@ -81,10 +81,10 @@ TEST_F(BonusLevel, SixTapsOnTheComingSoonButtonOpenF1WhichTheStoredAwardSolution
     EXPECT_EQ(zub::databox().getString("currentScene"), "F");
     auto* level = dynamic_cast<zub::Game*>(engine.scenes().currentScene());
     ASSERT_NE(level, nullptr);
-    ASSERT_TRUE(level->levelRoot) << "levels/F1.json did not load";
-    EXPECT_FALSE(level->help) << "the bonus level has no help panel";
+    ASSERT_TRUE(level->playState().levelRoot) << "levels/F1.json did not load";
+    EXPECT_FALSE(level->helpPanel()) << "the bonus level has no help panel";
     EXPECT_EQ(zub::sounds().currentStream(), "sounds/SwampBackground.mp3");
-    ASSERT_TRUE(level->levelRoot->findByName("portalExit1") && level->levelRoot->findByName("portalExit2"));
+    ASSERT_TRUE(level->playState().levelRoot->findByName("portalExit1") && level->playState().levelRoot->findByName("portalExit2"));
 
     // The solution's times count from the level's start, which the first frame of the
     // scene marks (the solver starts there too).
@@ -93,7 +93,7 @@ TEST_F(BonusLevel, SixTapsOnTheComingSoonButtonOpenF1WhichTheStoredAwardSolution
     EXPECT_GT(zub::databox().getNumber("F1"), zub::awardTimesFor("F")[0]) << "the award is not earned";
     // Its exits stayed in sight, and its goal opened nothing.
     for (const char* exit : {"portalExit1", "portalExit2"}) {
-        const auto n = level->levelRoot ? level->levelRoot->findByName(exit) : nullptr;
+        const auto n = level->playState().levelRoot ? level->playState().levelRoot->findByName(exit) : nullptr;
         if (n) {
             EXPECT_TRUE(n->isVisible) << exit;
         }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/autoplay.h"
-#include "app/context.h"
+#include "base/context.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"

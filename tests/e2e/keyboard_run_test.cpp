@@ -10,7 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/context.h"
+#include "base/context.h"
+#include "play/play_log.h"
 #include "app/startup.h"
 #include "audio/player.h"
 #include "e2e/new_player.h"
@@ -96,29 +97,32 @@ protected:
     void expectKeysReachTheLevel(const std::string& when) {
         SCOPED_TRACE(when);
         untilZubRests();
-        const std::size_t before = level()->pushes.size();
+        const std::size_t before = pushes().size();
         launch("right", 5, "up", 5);
-        EXPECT_EQ(level()->pushes.size(), before + 1) << "Space did not grab Zub";
+        EXPECT_EQ(pushes().size(), before + 1) << "Space did not grab Zub";
         engine.advanceMs(600);
         key("escape");
-        ASSERT_TRUE(level()->state.waitingForResume) << "Esc did not pause";
+        ASSERT_TRUE(level()->playState().state.waitingForResume) << "Esc did not pause";
         key("right");
         key("right");
         key("enter");  // Resume
         engine.advanceMs(600);
-        EXPECT_FALSE(level()->state.waitingForResume);
+        EXPECT_FALSE(level()->playState().state.waitingForResume);
     }
     /// Runs until the level's popup is shown and has slid in.
     void untilPopup() {
-        for (int i = 0; i < 60 * 60 && !(level() && level()->endLevelPopup->isOpen()); ++i) engine.step();
-        ASSERT_TRUE(level() && level()->endLevelPopup->isOpen()) << "the popup never came";
+        for (int i = 0; i < 60 * 60 && !(level() && level()->playState().endLevelPopup->isOpen()); ++i) engine.step();
+        ASSERT_TRUE(level() && level()->playState().endLevelPopup->isOpen()) << "the popup never came";
         engine.advanceMs(300);
     }
     zub::PlayScene* level() { return dynamic_cast<zub::PlayScene*>(engine.scenes().currentScene()); }
+    /// Every force and impulse Zub was given since the showing scene set it up.
+    const std::vector<zub::Push>& pushes() { return log.pushes; }
 
     eng::Engine engine{testing_support::newPlayerConfig("zub-keyboard-run")};
     eng::audio::Player audio;
     zub::Context context;
+    zub::PlayLog& log = zub::keepPlayLog();
     eng::DevicePtr keyboard = std::make_shared<eng::InputDevice>(eng::InputDevice{"keyboard", "kb", 1, true});
 };
 
@@ -137,32 +141,32 @@ TEST_F(KeyboardRun, FromTheMainMenuThroughALevelAndOutThroughItsPopup) {
     engine.advanceMs(7000);  // the intro runs to its end and releases the level
     ASSERT_TRUE(zub::databox().getBool("isIntroShown"));
 
-    const std::size_t markers = level()->jumpObject.size();
+    const std::size_t markers = level()->playState().jumpObject.size();
     engine.postKey(eng::KeyEvent{"space", "down", keyboard});
     engine.step();
     hold("up", 300);
     hold("right", 200);
     engine.postKey(eng::KeyEvent{"space", "up", keyboard});
     engine.step();
-    ASSERT_EQ(level()->pushes.size(), 1u);  // one launch, toward the aim point
-    EXPECT_LT(level()->pushes[0].y, 0);
-    EXPECT_GT(level()->pushes[0].x, 0);
-    EXPECT_EQ(level()->jumpObject.size(), markers - (markers > 0 ? 1 : 0));
+    ASSERT_EQ(pushes().size(), 1u);  // one launch, toward the aim point
+    EXPECT_LT(pushes()[0].y, 0);
+    EXPECT_GT(pushes()[0].x, 0);
+    EXPECT_EQ(level()->playState().jumpObject.size(), markers - (markers > 0 ? 1 : 0));
 
     engine.advanceMs(600);
     key("escape");  // the pause button
-    ASSERT_TRUE(level()->state.waitingForResume);
+    ASSERT_TRUE(level()->playState().state.waitingForResume);
     // The pause panel's buttons: Menu is selected first; Resume is two steps to the right.
     key("right");
     key("right");
     key("enter");
     engine.advanceMs(600);
-    EXPECT_FALSE(level()->state.waitingForResume);
+    EXPECT_FALSE(level()->playState().state.waitingForResume);
     EXPECT_EQ(zub::controller().panelListCount(), 0u);
 
     // Restart on the pause panel: Menu is selected first, Restart one step to its right.
     key("escape");
-    ASSERT_TRUE(level()->state.waitingForResume);
+    ASSERT_TRUE(level()->playState().state.waitingForResume);
     key("right");
     key("enter");
     throughReload();
@@ -191,14 +195,14 @@ TEST_F(KeyboardRun, FromTheMainMenuThroughALevelAndOutThroughItsPopup) {
     const int lift = static_cast<int>(std::lround((aim.dy + PadPlay::kStartAbove) / PadPlay::kKeySpeed));
     launch(side >= 0 ? "right" : "left", std::abs(side), lift >= 0 ? "down" : "up", std::abs(lift));
     untilPopup();
-    ASSERT_EQ(level()->endLevelPopup->layout(), zub::EndLevelPopup::Layout::Award);
-    ASSERT_TRUE(level()->endLevelPopup->next->isVisible);
+    ASSERT_EQ(level()->playState().endLevelPopup->layout(), zub::EndLevelPopup::Layout::Award);
+    ASSERT_TRUE(level()->playState().endLevelPopup->next->isVisible);
     key("right");
     key("right");
     key("enter");  // Next, two steps right of Menu
     throughReload();
     ASSERT_EQ(scene(), "game");
-    EXPECT_EQ(level()->levelId, 2);
+    EXPECT_EQ(level()->playState().levelId, 2);
     expectKeysReachTheLevel("after Next on the popup");
     EXPECT_EQ(zub::controller().panelListCount(), 0u);  // no list left behind by the panels gone
 

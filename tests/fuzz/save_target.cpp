@@ -3,7 +3,7 @@
 // that decodes to the whole table, and a second start must read back the same table.
 #include <nlohmann/json.hpp>
 
-#include "app/damaged_file.h"
+#include "base/damaged_file.h"
 #include "core/engine.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/targets.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/button.h"
 #include "engine/engine_fixture.h"
 

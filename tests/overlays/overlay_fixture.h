@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "core/button.h"
 #include "core/engine.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/shapes.h"
 #include "engine/engine_fixture.h"
@@ -174,6 +176,26 @@ TEST_F(WorldTest, ListenersMayRemoveMakeSensorsAndCreateBodiesAndJointsDuringThe
     world.removeBody(*z);
     EXPECT_FALSE(weld.valid());
     EXPECT_EQ(world.jointCount(), 0u);
+}
+
+TEST_F(WorldTest, WorkAskedForInAStepRunsRightAfterItInCallOrder) {
+    auto floor = staticBox(320, 600, 400, 20);
+    auto z = zub(320, 560);
+    std::vector<std::string> done;
+    world.addPreCollisionListener(*z, [&](eng::physics::PreCollisionEvent& e) {
+        if (!done.empty()) return;
+        e.contact.disable();
+        world.afterStep([&] {
+            EXPECT_FALSE(world.isLocked());
+            done.push_back("first");
+        });
+        world.afterStep([&] { done.push_back("second"); });
+        EXPECT_TRUE(done.empty()) << "nothing runs inside the step";
+    });
+    frames(30);
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+    world.afterStep([&] { done.push_back("outside a step"); });
+    EXPECT_EQ(done.back(), "outside a step") << "at once when no step runs";
 }
 
 TEST_F(WorldTest, ARemovedObjectIsNeverTouchedAgainAndItsBodyGoesAtTheNextStep) {

@@ -26,14 +26,14 @@ protected:
     }
     /// A drag from Zub to (dx, dy) from it that has not been released.
     void aim(double dx, double dy) {
-        const eng::Vec2 from = toContent(play().zub->x, play().zub->y);
-        const eng::Vec2 to = toContent(play().zub->x + dx, play().zub->y + dy);
+        const eng::Vec2 from = toContent(play().playState().zub.node->x, play().playState().zub.node->y);
+        const eng::Vec2 to = toContent(play().playState().zub.node->x + dx, play().playState().zub.node->y + dy);
         e().touch.dispatch({eng::Phase::Began, from.x, from.y});
         e().touch.dispatch({eng::Phase::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2});
         e().touch.dispatch({eng::Phase::Moved, to.x, to.y});
     }
     void release(double dx, double dy) {
-        const eng::Vec2 to = toContent(play().zub->x + dx, play().zub->y + dy);
+        const eng::Vec2 to = toContent(play().playState().zub.node->x + dx, play().playState().zub.node->y + dy);
         e().touch.dispatch({eng::Phase::Ended, to.x, to.y});
     }
 };
@@ -53,7 +53,7 @@ TEST_F(AimFeedback, TheGaugeShowsThePushTheReleaseGives) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scene << " drag (" << c.dx << ", " << c.dy << ")");
         auto& s = ready(c.scene);
-        s.state.hasBluePower = c.blue;
+        zub::PlayArrange::state(s).hasBluePower = c.blue;
         aim(c.dx, c.dy);
         ASSERT_TRUE(s.aimGauge().isShown());
         const double length = std::hypot(c.dx, c.dy);
@@ -61,9 +61,9 @@ TEST_F(AimFeedback, TheGaugeShowsThePushTheReleaseGives) {
         release(c.dx, c.dy);
         EXPECT_FALSE(s.aimGauge().isShown()) << "the gauge goes with the release";
         if (!c.blue) {
-            ASSERT_FALSE(s.pushes.empty());
+            ASSERT_FALSE(pushes().empty());
             // The gauge told the truth: the force is the factor times the drag.
-            EXPECT_NEAR(std::hypot(s.pushes.back().x, s.pushes.back().y), c.factor * length, 1e-6);
+            EXPECT_NEAR(std::hypot(pushes().back().x, pushes().back().y), c.factor * length, 1e-6);
         }
     }
 }
@@ -71,28 +71,28 @@ TEST_F(AimFeedback, TheGaugeShowsThePushTheReleaseGives) {
 TEST_F(AimFeedback, TheLastFlightStaysDottedUntilTheNextLaunch) {
     auto& s = ready("game");
     EXPECT_EQ(s.flightPath().dotCount(), 0);
-    dragZubTo(s.zub->x, s.zub->y - 200);
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 200);
     EXPECT_TRUE(s.flightPath().isRecording());
     ms(3000);  // up and back onto the start perch
-    ASSERT_FALSE(s.state.isLaunched);
+    ASSERT_FALSE(s.playState().state.isLaunched);
     EXPECT_FALSE(s.flightPath().isRecording()) << "perching ends the recording";
     const int dots = s.flightPath().dotCount();
     EXPECT_GE(dots, 2 * 200 / static_cast<int>(zub::FlightPath::kSpacing) - 2) << "up 200 and down again";
     ms(2000);
     EXPECT_EQ(s.flightPath().dotCount(), dots) << "the dots stay while Zub rests";
-    dragZubTo(s.zub->x, s.zub->y - 50);
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 50);
     EXPECT_LE(s.flightPath().dotCount(), 1) << "a launch clears the last flight";
 }
 
 TEST_F(AimFeedback, AQuickLaunchTakesTheRingWithIt) {
     auto& s = ready("game");
-    const NodeRef ring = s.zubFields.MFblueRing;
+    const NodeRef ring = s.playState().zub.MFblueRing;
     s.smokeShow();  // as a perching does; the ring comes back 650 ms later unless Zub has gone
     ms(300);
-    dragZubTo(s.zub->x + 100, s.zub->y - 300);
+    dragZubTo(s.playState().zub.node->x + 100, s.playState().zub.node->y - 300);
     EXPECT_FALSE(ring->isVisible);
     ms(400);  // past the puff's 650 ms, Zub still in the air
-    ASSERT_TRUE(s.state.isLaunched);
+    ASSERT_TRUE(s.playState().state.isLaunched);
     EXPECT_FALSE(ring->isVisible) << "no ring left hanging where the finger let go";
 }
 
@@ -103,9 +103,9 @@ TEST_F(AimFeedback, TheClockSlidesInWithItsPlank) {
     e().scenes().gotoScene("bossRoom", {eng::Effect::SlideLeft, 800, zub::RoomParams{24, 17, {1, 1, 1}}});
     frames(20);
     auto* s = dynamic_cast<zub::PlayScene*>(e().scenes().getScene("bossRoom"));
-    ASSERT_TRUE(s && s->clock.clockText && s->PauseButton);
+    ASSERT_TRUE(s && s->playState().clock.clockText && s->playState().PauseButton);
     auto digitsAt = [&] {
-        eng::Text& t = *s->clock.clockText;
+        eng::Text& t = *s->playState().clock.clockText;
         return t.parent()->localToContent(t.x, t.y);
     };
     ASSERT_GT(s->view().x, 100) << "still sliding";

@@ -58,8 +58,8 @@ protected:
         if (!arrow) return {};
         // A launch, so that Zub leaves its perch with its flight body (the very first drag
         // after the engine starts may come before the scene takes touches: drag again).
-        for (int tries = 0; tries < 5 && (s.zubFields.tempJoint || !s.state.isLaunched); ++tries) {
-            dragZubTo(s.zub->x, s.zub->y - 200);
+        for (int tries = 0; tries < 5 && (s.playState().zub.tempJoint || !s.playState().state.isLaunched); ++tries) {
+            dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 200);
             frames(1);
         }
         const double heading = std::fmod(arrow->rotation + 180, 360);
@@ -67,40 +67,40 @@ protected:
         const double ux = std::sin(a), uy = -std::cos(a);  // from the arrow toward Zub's start
         const double start = kTouch + 30;
         placeZub(arrow->x + ux * start, arrow->y + uy * start);
-        s.world().bodyOf(*s.zub).setLinearVelocity(-ux * t.speed, -uy * t.speed);
+        s.world().bodyOf(*s.playState().zub.node).setLinearVelocity(-ux * t.speed, -uy * t.speed);
         const double hx = std::sin(heading * kPi / 180), hy = -std::cos(heading * kPi / 180);
-        const std::size_t before = s.pushes.size();
+        const std::size_t before = pushes().size();
         Flight f;
         int first = -1;
         double ey = 0;
-        for (int frame = 0; frame < 180 && s.zub; ++frame) {
+        for (int frame = 0; frame < 180 && s.playState().zub.node; ++frame) {
             frames(1);
-            for (std::size_t i = before + f.pulls + f.knocks; i < s.pushes.size(); ++i) {
-                const zub::Push& p = s.pushes[i];
+            for (std::size_t i = before + f.pulls + f.knocks; i < pushes().size(); ++i) {
+                const zub::Push& p = pushes()[i];
                 if (std::abs(p.x - 50 * hx) < 1e-6 && std::abs(p.y - 50 * hy) < 1e-6) ++f.knocks;
                 else ++f.pulls;
                 if (first < 0) first = frame;
             }
-            const double dx = s.zub->x - arrow->x, dy = s.zub->y - arrow->y;
-            const eng::Vec2 v = s.world().bodyOf(*s.zub).linearVelocity();
+            const double dx = s.playState().zub.node->x - arrow->x, dy = s.playState().zub.node->y - arrow->y;
+            const eng::Vec2 v = s.world().bodyOf(*s.playState().zub.node).linearVelocity();
             // Gone: clear of the arrow and moving away from it.
             if (first >= 0 && std::hypot(dx, dy) > kTouch + 1 && v.x * dx + v.y * dy > 0) {
                 f.left = true;
                 f.heldMs = (frame - first) * 1000.0 / 60;
                 f.exitSpeed = std::hypot(v.x, v.y);
                 f.exitHeading = zub::angleBetween(0, 0, v.x, v.y);
-                ey = s.zub->y;
+                ey = s.playState().zub.node->y;
                 break;
             }
         }
-        for (int i = 0; f.left && i < 60 && s.zub; ++i) {
+        for (int i = 0; f.left && i < 60 && s.playState().zub.node; ++i) {
             frames(1);
             if (f.wall) continue;
-            f.rise = std::max(f.rise, ey - s.zub->y);
+            f.rise = std::max(f.rise, ey - s.playState().zub.node->y);
             // Within a step's travel of a wall: it has met it, or will before the next frame.
-            const double reach = 29 + std::hypot(s.world().bodyOf(*s.zub).linearVelocity().x,
-                                                 s.world().bodyOf(*s.zub).linearVelocity().y) / 60;
-            f.wall = s.zub->x < reach || s.zub->x > 640 - reach || s.zub->y < reach;
+            const double reach = 29 + std::hypot(s.world().bodyOf(*s.playState().zub.node).linearVelocity().x,
+                                                 s.world().bodyOf(*s.playState().zub.node).linearVelocity().y) / 60;
+            f.wall = s.playState().zub.node->x < reach || s.playState().zub.node->x > 640 - reach || s.playState().zub.node->y < reach;
         }
         return f;
     }

@@ -28,16 +28,16 @@ TEST_F(Contacts, GreenOrbsAndTheBigRedRing) {
         SCOPED_TRACE(scene);
         auto& s = ready(scene);
         const bool room = std::string(scene) == "skyRoom";
-        const NodeRef big = s.MFbigRedRing;
+        const NodeRef big = s.playState().MFbigRedRing;
         ASSERT_TRUE(big);
         for (int i = 1; i <= 4; ++i) {
             const NodeRef green = node("green" + std::to_string(i));
             touchNode("green" + std::to_string(i));
-            EXPECT_EQ(s.state.greenCount, i);
+            EXPECT_EQ(s.playState().state.greenCount, i);
             EXPECT_FALSE(green) << "taken orbs leave the level";
             EXPECT_EQ(consoleHas("greenOrbCount = " + std::to_string(i)), room);
             EXPECT_EQ(static_cast<bool>(big), i < 3) << "the third orb removes the ring";
-            EXPECT_FALSE(s.MFbigRedRing && i >= 3);
+            EXPECT_FALSE(s.playState().MFbigRedRing && i >= 3);
         }
         EXPECT_TRUE((zub::sounds().playCount("green_orb") > 0));
         e().console.clear();
@@ -61,8 +61,8 @@ TEST_F(Contacts, RedAndYellowGiveWayOncePerEntryWithTheirPower) {
         SCOPED_TRACE(c.first);
         auto& s = ready("game");
         const NodeRef first = node(c.first), second = node(c.second);
-        auto grant = [&] { (c.red ? s.state.hasRedPower : s.state.hasYellowPower) = true; };
-        auto given = [&] { return c.red ? s.state.redBroken : s.state.yellowPassed; };
+        auto grant = [&] { (c.red ? zub::PlayArrange::state(s).hasRedPower : zub::PlayArrange::state(s).hasYellowPower) = true; };
+        auto given = [&] { return c.red ? s.playState().state.redBroken : s.playState().state.yellowPassed; };
         touchNode(c.second, 0, -c.above);  // without the power Zub bounces
         EXPECT_TRUE(second);
         EXPECT_FALSE(isSensor(second));
@@ -93,17 +93,17 @@ TEST_F(Contacts, PortalsHideTheirExitOutsideTheBonusChapterAndWorkOnce) {
         touchNode("portalEntry1");
         EXPECT_TRUE(isSensor(entry));
         EXPECT_EQ(exit->isVisible, c.exitVisible);
-        const std::size_t pushes = s.pushes.size();
+        const std::size_t before = pushes().size();
         frames(1);  // the 10 ms step
-        EXPECT_EQ(s.pushes.size(), pushes + 1);
-        EXPECT_EQ(s.pushes.back(), (Push{Push::Kind::Force, 200, 0})) << "exit tagged RIGHT";
-        EXPECT_NEAR(s.zub->x, exit->x, 15) << "out of the exit, one step on";
-        EXPECT_TRUE(s.state.isLaunched) << "still in flight";
-        EXPECT_TRUE(s.trail->isEmitting());
+        EXPECT_EQ(pushes().size(), before + 1);
+        EXPECT_EQ(pushes().back(), (Push{Push::Kind::Force, 200, 0})) << "exit tagged RIGHT";
+        EXPECT_NEAR(s.playState().zub.node->x, exit->x, 15) << "out of the exit, one step on";
+        EXPECT_TRUE(s.playState().state.isLaunched) << "still in flight";
+        EXPECT_TRUE(s.playState().zub.trail->isEmitting());
         // The used entry no longer takes Zub.
         touchNode("portalEntry1");
         frames(2);
-        EXPECT_EQ(s.pushes.size(), pushes + 1);
+        EXPECT_EQ(pushes().size(), before + 1);
     }
 }
 
@@ -123,9 +123,9 @@ TEST_F(Contacts, ThePortalPushByDirection) {
         SCOPED_TRACE(c.direction);
         s.portalBoost(exit, c.direction);
         frames(1);
-        EXPECT_EQ(s.pushes.back(), c.push);
-        EXPECT_TRUE(s.zub->isVisible);
-        EXPECT_TRUE(s.world().bodyOf(*s.zub));
+        EXPECT_EQ(pushes().back(), c.push);
+        EXPECT_TRUE(s.playState().zub.node->isVisible);
+        EXPECT_TRUE(s.world().bodyOf(*s.playState().zub.node));
     }
 }
 
@@ -149,11 +149,11 @@ TEST_F(Contacts, BoostArrowsPullFromTheFrontAndPushFromBehind) {
         SCOPED_TRACE(testing::Message() << c.scene << " " << c.arrow << " from (" << c.dx << ", " << c.dy << ")");
         auto& s = ready(c.scene);
         const NodeRef arrow = node(c.arrow);
-        dragZubTo(s.zub->x, s.zub->y - 1);
-        const std::size_t before = s.pushes.size();
+        dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
+        const std::size_t before = pushes().size();
         touchNode(c.arrow, c.dx, c.dy);
-        ASSERT_GE(s.pushes.size(), before + 1);
-        const Push p = s.pushes[before];
+        ASSERT_GE(pushes().size(), before + 1);
+        const Push p = pushes()[before];
         EXPECT_EQ(p.kind, Push::Kind::Impulse);
         if (c.pulls) {
             EXPECT_NEAR(p.x, -c.dx, 1e-6);
@@ -169,19 +169,19 @@ TEST_F(Contacts, BoostArrowsPullFromTheFrontAndPushFromBehind) {
 }
 
 TEST_F(Contacts, ARoomArrowThatPulledRaisesNoFurtherContact) {
-    auto& s = ready("skyRoom");
+    ready("skyRoom");
     touchNode("CastleBoostArrow", 0, -50);
-    const std::size_t after = s.pushes.size();
+    const std::size_t after = pushes().size();
     for (const double dy : {-50.0, 50.0}) {
         touchNode("CastleBoostArrow", 0, dy);
-        EXPECT_EQ(s.pushes.size(), after);
+        EXPECT_EQ(pushes().size(), after);
     }
     // A level arrow works on every contact.
     auto& level = ready("game");
-    dragZubTo(level.zub->x, level.zub->y - 1);
+    dragZubTo(level.playState().zub.node->x, level.playState().zub.node->y - 1);
     for (int i = 1; i <= 3; ++i) {
         touchNode("CastleBoostArrow", 0, 50);
-        EXPECT_EQ(level.pushes.size(), static_cast<std::size_t>(i) + 1);
+        EXPECT_EQ(pushes().size(), static_cast<std::size_t>(i) + 1);
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(Contacts, OnceTheLevelIsOverDeadlyNodesTheGatewayAndTheGoalDoNothing) {
     auto& s = ready("game");
     const NodeRef gate = node("gateway");
     const NodeRef dead = node("dead1");
-    s.state.isLevelOver = true;  // over: deadly nodes, the gateway and the goal do nothing more
+    zub::PlayArrange::state(s).isLevelOver = true;  // over: deadly nodes, the gateway and the goal do nothing more
     touchNode("dead1");
     touchNode("gateway");
     touchNode("goal");

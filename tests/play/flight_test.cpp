@@ -12,12 +12,12 @@ protected:
     std::string fly(double dx, double dy, double* x = nullptr, double* y = nullptr) {
         auto& s = enterLevel("M", 3);
         settle();
-        dragZubTo(s.zub->x + dx, s.zub->y + dy);
-        for (int i = 0; i < 600 && !s.state.lastPerch && !s.state.isLevelOver; ++i) frames(1);
+        dragZubTo(s.playState().zub.node->x + dx, s.playState().zub.node->y + dy);
+        for (int i = 0; i < 600 && !s.playState().state.lastPerch && !s.playState().state.isLevelOver; ++i) frames(1);
         frames(2);
-        if (x) *x = s.zub->x;
-        if (y) *y = s.zub->y;
-        return s.state.lastPerch ? s.state.lastPerch->uniqueName() : "nowhere";
+        if (x) *x = s.playState().zub.node->x;
+        if (y) *y = s.playState().zub.node->y;
+        return s.playState().state.lastPerch ? s.playState().state.lastPerch->uniqueName() : "nowhere";
     }
 };
 
@@ -36,8 +36,8 @@ TEST_F(Flight, PlainDragsReachEveryKindOfPerch) {
         SCOPED_TRACE(c.perch);
         EXPECT_EQ(fly(c.dx, c.dy), c.perch);
         const NodeRef perch = node(c.perch);
-        EXPECT_DOUBLE_EQ(play().zub->y, perchLine(perch) - 30);
-        EXPECT_TRUE(play().zubFields.tempJoint);
+        EXPECT_DOUBLE_EQ(play().playState().zub.node->y, perchLine(perch) - 30);
+        EXPECT_TRUE(play().playState().zub.tempJoint);
     }
 }
 
@@ -55,19 +55,19 @@ TEST_F(Flight, FromALevelThroughItsGatewayIntoTheRoomAndToItsPopup) {
     // goal, the return layout.
     auto& level = enterLevel("M", 5);
     settle();
-    dragZubTo(level.zub->x, level.zub->y - 450);
+    dragZubTo(level.playState().zub.node->x, level.playState().zub.node->y - 450);
     for (int i = 0; i < 300 && !e().scenes().isTransitioning(); ++i) frames(1);
     ASSERT_TRUE(e().scenes().isTransitioning()) << "the room slides in";
     ASSERT_TRUE(e().scenes().getScene("skyRoom"));
     ms(810);
     ASSERT_EQ(e().scenes().currentSceneName(), "skyRoom");
     auto& room = play();
-    EXPECT_EQ(room.levelRoot->path(), "levels/M5-2.json");
+    EXPECT_EQ(room.playState().levelRoot->path(), "levels/M5-2.json");
     settle();
-    dragZubTo(room.zub->x, room.zub->y - 450);
-    for (int i = 0; i < 300 && !room.state.isLevelOver; ++i) frames(1);
+    dragZubTo(room.playState().zub.node->x, room.playState().zub.node->y - 450);
+    for (int i = 0; i < 300 && !room.playState().state.isLevelOver; ++i) frames(1);
     ms(1100);
-    EXPECT_EQ(room.endLevelPopup->layout(), zub::EndLevelPopup::Layout::Return);
+    EXPECT_EQ(room.playState().endLevelPopup->layout(), zub::EndLevelPopup::Layout::Return);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ protected:
     }
     /// A release at (dx, dy) from Zub; returns what the launch asked of the physics layer.
     Push release(double dx, double dy) {
-        const std::size_t before = play().pushes.size();
-        dragZubTo(play().zub->x + dx, play().zub->y + dy);
-        EXPECT_EQ(play().pushes.size(), before + 1) << "one push per launch";
-        return play().pushes.empty() ? Push{} : play().pushes.back();
+        const std::size_t before = pushes().size();
+        dragZubTo(play().playState().zub.node->x + dx, play().playState().zub.node->y + dy);
+        EXPECT_EQ(pushes().size(), before + 1) << "one push per launch";
+        return pushes().empty() ? Push{} : pushes().back();
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(Launch, TheDragVectorGivesTheForce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scene << " drag (" << c.dx << ", " << c.dy << ")");
         ready(c.scene);
-        play().state.hasBluePower = c.blue;
+        zub::PlayArrange::state(play()).hasBluePower = c.blue;
         const Push p = release(c.dx, c.dy);
         EXPECT_EQ(p.kind, c.expected.kind);
         EXPECT_NEAR(p.x, c.expected.x, 1e-9);
@@ -74,9 +74,9 @@ TEST_F(Launch, ThePushMovesZubAsThePhysicsLayerPromises) {
     for (const Case c : {Case{-500, false}, Case{-900, true}}) {
         SCOPED_TRACE(c.blue ? "blue impulse" : "force");
         auto& s = ready("game");
-        s.state.hasBluePower = c.blue;
+        zub::PlayArrange::state(s).hasBluePower = c.blue;
         const Push p = release(0, c.dy);
-        eng::physics::Body body = s.world().bodyOf(*s.zub);
+        eng::physics::Body body = s.world().bodyOf(*s.playState().zub.node);
         ASSERT_TRUE(body);
         frames(1);
         const double mass = body.mass();
@@ -86,20 +86,20 @@ TEST_F(Launch, ThePushMovesZubAsThePhysicsLayerPromises) {
         const double expected = (momentum / mass + h * 9.8) / (1 + h * body.linearDamping()) * 60;
         EXPECT_NEAR(body.linearVelocity().y, expected, std::abs(expected) * 0.01);
         EXPECT_NEAR(body.linearVelocity().x, 0, 1e-6);
-        EXPECT_LT(s.zub->y, s.state.launchY) << "Zub flies up";
+        EXPECT_LT(s.playState().zub.node->y, s.playState().state.launchY) << "Zub flies up";
     }
 }
 
 TEST_F(Launch, FirstLaunchThenLaunchAndMarkersFromTheEnd) {
     auto& s = ready("game");
-    ASSERT_EQ(s.jumpObject.size(), 3u);
-    const NodeRef first = s.jumpObject[0], second = s.jumpObject[1], third = s.jumpObject[2];
+    ASSERT_EQ(s.playState().jumpObject.size(), 3u);
+    const NodeRef first = s.playState().jumpObject[0], second = s.playState().jumpObject[1], third = s.playState().jumpObject[2];
     // The scene decoded its effects when it was built: no launch decodes inside a frame.
     EXPECT_TRUE(zub::sounds().isCached("first_launch") && zub::sounds().isCached("launch"));
     release(0, -100);
     EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
     EXPECT_FALSE((zub::sounds().playCount("launch") > 0));
-    EXPECT_FALSE(s.state.isFirstLaunch);
+    EXPECT_FALSE(s.playState().state.isFirstLaunch);
     EXPECT_FALSE(third) << "the last marker goes first";
     EXPECT_TRUE(first && second);
     settle();
@@ -109,11 +109,11 @@ TEST_F(Launch, FirstLaunchThenLaunchAndMarkersFromTheEnd) {
     settle();
     release(0, -100);
     EXPECT_FALSE(first);
-    EXPECT_TRUE(s.jumpObject.empty());
+    EXPECT_TRUE(s.playState().jumpObject.empty());
     // A release without markers still launches.
     settle();
     release(0, -100);
-    EXPECT_TRUE(s.jumpObject.empty());
+    EXPECT_TRUE(s.playState().jumpObject.empty());
     EXPECT_FALSE(consoleHas(" #jumpObject = 0")) << "the level scene prints no marker count";
 }
 
@@ -138,20 +138,20 @@ TEST_F(Launch, AimingMovesTheRingTurnsZubAndDrawsTheLine) {
     for (const Case c : {Case{"game", 2.5}, Case{"skyRoom", 2.2}}) {
         SCOPED_TRACE(c.scene);
         auto& s = ready(c.scene);
-        const eng::Vec2 from = toContent(s.zub->x, s.zub->y);
+        const eng::Vec2 from = toContent(s.playState().zub.node->x, s.playState().zub.node->y);
         const eng::Vec2 finger{from.x + 120, from.y + 90};
         eng::TouchSystem& t = e().touch;
         t.dispatch({eng::Phase::Began, from.x, from.y});
-        EXPECT_EQ(s.zub->sequence(), "shoot");
-        EXPECT_FALSE(s.world().bodyOf(*s.zub)) << "no body while aiming";
+        EXPECT_EQ(s.playState().zub.node->sequence(), "shoot");
+        EXPECT_FALSE(s.world().bodyOf(*s.playState().zub.node)) << "no body while aiming";
         t.dispatch({eng::Phase::Moved, finger.x, finger.y});
-        const NodeRef ring = s.zubFields.MFblueRing;
+        const NodeRef ring = s.playState().zub.MFblueRing;
         EXPECT_TRUE(ring->isVisible);
         EXPECT_NEAR(ring->x, from.x + 120, 1e-9);
         EXPECT_NEAR(ring->y, from.y + 90, 1e-9);
         EXPECT_DOUBLE_EQ(ring->xScale, c.ringScale);
         EXPECT_DOUBLE_EQ(ring->alpha, 0.8);
-        EXPECT_NEAR(s.zub->rotation, zub::angleBetween(0, 0, 120, 90), 1e-9);
+        EXPECT_NEAR(s.playState().zub.node->rotation, zub::angleBetween(0, 0, 120, 90), 1e-9);
         int lines = 0;
         for (const auto& child : s.view().children())
             if (auto* l = dynamic_cast<eng::Line*>(child.get()); l && l->name == "myLine") {
@@ -162,27 +162,27 @@ TEST_F(Launch, AimingMovesTheRingTurnsZubAndDrawsTheLine) {
         EXPECT_EQ(lines, 1) << "one aim line, redrawn at every move";
         t.dispatch({eng::Phase::Ended, finger.x, finger.y});
         EXPECT_FALSE(ring->isVisible);
-        EXPECT_TRUE(s.world().bodyOf(*s.zub));
-        EXPECT_FALSE(s.zub->touchListener) << "no second launch until Zub perches";
-        EXPECT_TRUE(s.state.isLaunched);
-        EXPECT_TRUE(s.trail->isEmitting());
+        EXPECT_TRUE(s.world().bodyOf(*s.playState().zub.node));
+        EXPECT_FALSE(s.playState().zub.node->touchListener) << "no second launch until Zub perches";
+        EXPECT_TRUE(s.playState().state.isLaunched);
+        EXPECT_TRUE(s.playState().zub.trail->isEmitting());
         for (const auto& child : s.view().children()) EXPECT_NE(child->name, "myLine");
     }
 }
 
 TEST_F(Launch, ATouchThatSlidesOntoZubTakesItsBodyButNeverLaunches) {
     auto& s = ready("game");
-    const eng::Vec2 at = toContent(s.zub->x, s.zub->y);
+    const eng::Vec2 at = toContent(s.playState().zub.node->x, s.playState().zub.node->y);
     eng::TouchSystem& t = e().touch;
     t.dispatch({eng::Phase::Began, at.x + 200, at.y - 200});
     t.dispatch({eng::Phase::Moved, at.x, at.y});
     t.dispatch({eng::Phase::Ended, at.x, at.y});
-    EXPECT_TRUE(s.pushes.empty());
-    EXPECT_TRUE(s.state.isLaunched);
-    EXPECT_FALSE(s.state.lastPerch);
-    EXPECT_FALSE(s.world().bodyOf(*s.zub)) << "left without a body until a real drag";
+    EXPECT_TRUE(pushes().empty());
+    EXPECT_TRUE(s.playState().state.isLaunched);
+    EXPECT_FALSE(s.playState().state.lastPerch);
+    EXPECT_FALSE(s.world().bodyOf(*s.playState().zub.node)) << "left without a body until a real drag";
     release(0, -50);  // a drag that begins on Zub still launches
-    EXPECT_TRUE(s.world().bodyOf(*s.zub));
+    EXPECT_TRUE(s.world().bodyOf(*s.playState().zub.node));
 }
 
 TEST_F(Launch, TheDragHintGoesAtTheFirstTouch) {
@@ -196,15 +196,15 @@ TEST_F(Launch, TheDragHintGoesAtTheFirstTouch) {
         if (c.hasM2) zub::databox().set("M2", 0);
         else zub::databox().remove("M2");
         auto& s = ready("game");
-        ASSERT_TRUE(s.demo);
-        EXPECT_TRUE(s.demo->isVisible);
+        ASSERT_TRUE(s.playState().demo);
+        EXPECT_TRUE(s.playState().demo->isVisible);
         release(0, -100);
-        EXPECT_FALSE(s.demo->isVisible);
+        EXPECT_FALSE(s.playState().demo->isVisible);
         EXPECT_EQ(zub::databox().getBool("isHelpShown"), c.marksSeen);
     }
     // Seen once, it is hidden from the start.
     auto& s = ready("game");
-    EXPECT_FALSE(s.demo->isVisible);
+    EXPECT_FALSE(s.playState().demo->isVisible);
 }
 
 }  // namespace

@@ -16,20 +16,20 @@ namespace {
 class LevelScene : public PlayTest {
 protected:
     zub::Game& game() { return dynamic_cast<zub::Game&>(play()); }
-    bool countdownPaused() { return e().timers.isPaused(play().clock.countDownTimer); }
+    bool countdownPaused() { return e().timers.isPaused(play().playState().clock.countDownTimer); }
 };
 
 TEST_F(LevelScene, EntryCreatesTheLevelRecordOnlyWhenAbsent) {
     zub::databox().remove("C12");
     enterLevel("C", 12);
     EXPECT_EQ(zub::databox().getNumber("C12", -1), 0);
-    EXPECT_EQ(play().awardTimes.size(), 24u);
-    EXPECT_EQ(play().awardTimes[11], 30) << "the C column";
+    EXPECT_EQ(play().playState().awardTimes.size(), 24u);
+    EXPECT_EQ(play().playState().awardTimes[11], 30) << "the C column";
     zub::databox().set("C12", 31);
     enterLevel("C", 12);
     EXPECT_EQ(zub::databox().getNumber("C12", -1), 31);
     enterLevel("F", 1);
-    EXPECT_EQ(play().awardTimes, std::vector<int>{35});
+    EXPECT_EQ(play().playState().awardTimes, std::vector<int>{35});
 }
 
 TEST_F(LevelScene, TheClockCountsDownFrom42) {
@@ -37,26 +37,26 @@ TEST_F(LevelScene, TheClockCountsDownFrom42) {
     EXPECT_EQ(zub::formatClock(9), "09");
     EXPECT_EQ(zub::formatClock(0), "00");
     auto& s = enterLevel("M", 1);
-    ASSERT_TRUE(s.clock.clockText);
-    EXPECT_EQ(s.clock.clockText->text(), "42");
-    EXPECT_DOUBLE_EQ(s.clock.clockText->x, 570);
-    EXPECT_DOUBLE_EQ(s.clock.clockText->y, 40);
-    EXPECT_EQ(s.clock.clockText->parent(), &e().root()) << "drawn above every scene view";
+    ASSERT_TRUE(s.playState().clock.clockText);
+    EXPECT_EQ(s.playState().clock.clockText->text(), "42");
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->x, 570);
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->y, 40);
+    EXPECT_EQ(s.playState().clock.clockText->parent(), &e().root()) << "drawn above every scene view";
     ms(1000);
-    EXPECT_EQ(s.clock.clockText->text(), "41");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "41");
     // A touch that slides onto Zub leaves it launched without a body: no loss, no send
     // back, so the clock can be watched down to its end.
-    const eng::Vec2 at = toContent(s.zub->x, s.zub->y);
+    const eng::Vec2 at = toContent(s.playState().zub.node->x, s.playState().zub.node->y);
     e().touch.dispatch({eng::Phase::Began, at.x + 100, at.y});
     e().touch.dispatch({eng::Phase::Moved, at.x, at.y});
     ms(32000);
-    EXPECT_EQ(s.clock.clockText->text(), "09");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "09");
     ms(9000);
-    EXPECT_EQ(s.clock.clockText->text(), "00");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "00");
     ms(5000);
-    EXPECT_EQ(s.clock.clockText->text(), "00");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "00");
     EXPECT_DOUBLE_EQ(s.secondsLeft(), 0);
-    EXPECT_FALSE(e().timers.isActive(s.clock.countDownTimer)) << "42 ticks in all";
+    EXPECT_FALSE(e().timers.isActive(s.playState().clock.countDownTimer)) << "42 ticks in all";
 }
 
 TEST_F(LevelScene, WallsGatewayCloudsAndMusic) {
@@ -109,16 +109,16 @@ TEST_F(LevelScene, MusicFollowsTheChapterAndTheSoundSwitch) {
 TEST_F(LevelScene, AFirstPlayStartsHaltedUnderTheIntro) {
     zub::databox().set("isIntroShown", false);
     auto& s = enterLevel("M", 1);
-    ASSERT_TRUE(game().intro);
-    EXPECT_TRUE(game().intro->isVisible);
-    EXPECT_TRUE(s.state.waitingForResume);
+    ASSERT_TRUE(game().introPanel());
+    EXPECT_TRUE(game().introPanel()->isVisible);
+    EXPECT_TRUE(s.playState().state.waitingForResume);
     EXPECT_TRUE(s.world().isPaused());
     EXPECT_TRUE(countdownPaused());
-    EXPECT_DOUBLE_EQ(s.clock.clockText->alpha, 0);
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->alpha, 0);
     EXPECT_FALSE(zub::databox().getBool("isResume"));
     ms(6400);
     EXPECT_TRUE(s.world().isPaused());
-    EXPECT_EQ(s.clock.clockText->text(), "42");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "42");
     ms(120);  // the intro has ended
     EXPECT_TRUE(s.world().isRunning()) << "the intro restarts the physics world itself";
     EXPECT_TRUE(zub::databox().getBool("isIntroShown"));
@@ -126,8 +126,8 @@ TEST_F(LevelScene, AFirstPlayStartsHaltedUnderTheIntro) {
     while (countdownPaused() && e().clock.nowMs() - released < 600) frames(1);
     EXPECT_FALSE(countdownPaused());
     EXPECT_LE(e().clock.nowMs() - released, 500 + 17) << "the watch resumes the countdown";
-    EXPECT_DOUBLE_EQ(s.clock.clockText->alpha, 1);
-    EXPECT_FALSE(s.state.waitingForResume);
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->alpha, 1);
+    EXPECT_FALSE(s.playState().state.waitingForResume);
 }
 
 TEST_F(LevelScene, HelpPanelsOnTheFirstPlayOfTheLevelsThatBringSomethingNew) {
@@ -147,11 +147,11 @@ TEST_F(LevelScene, HelpPanelsOnTheFirstPlayOfTheLevelsThatBringSomethingNew) {
         if (c.markSet) zub::databox().set(mark, true);
         else zub::databox().remove(mark);
         auto& s = enterLevel(c.chapter, c.level);
-        EXPECT_EQ(static_cast<bool>(game().help), c.help);
-        EXPECT_EQ(s.state.waitingForResume, c.help);
+        EXPECT_EQ(static_cast<bool>(game().helpPanel()), c.help);
+        EXPECT_EQ(s.playState().state.waitingForResume, c.help);
         EXPECT_EQ(s.world().isPaused(), c.help);
         if (c.help) {
-            EXPECT_DOUBLE_EQ(s.clock.clockText->alpha, 0);
+            EXPECT_DOUBLE_EQ(s.playState().clock.clockText->alpha, 0);
             ms(3600);
             EXPECT_TRUE(zub::databox().getBool(mark));
             ms(500);
@@ -163,29 +163,29 @@ TEST_F(LevelScene, HelpPanelsOnTheFirstPlayOfTheLevelsThatBringSomethingNew) {
 TEST_F(LevelScene, PauseAndResumeHandshake) {
     auto& s = enterLevel("M", 1);
     settle();
-    ASSERT_TRUE(s.PauseButton);
-    EXPECT_DOUBLE_EQ(s.PauseButton->x, 580);
-    EXPECT_DOUBLE_EQ(s.PauseButton->width(), 83);
-    EXPECT_GT(s.view().indexOf(s.sidebar.get()), s.view().indexOf(s.levelRoot.get())) << "the panel lies above the level";
+    ASSERT_TRUE(s.playState().PauseButton);
+    EXPECT_DOUBLE_EQ(s.playState().PauseButton->x, 580);
+    EXPECT_DOUBLE_EQ(s.playState().PauseButton->width(), 83);
+    EXPECT_GT(s.view().indexOf(s.playState().sidebar.get()), s.view().indexOf(s.playState().levelRoot.get())) << "the panel lies above the level";
     zub::databox().set("isResume", true);  // left over from an earlier visit
     e().touch.tap(580, 40);
     EXPECT_TRUE((zub::sounds().playCount("pause") > 0));
-    EXPECT_TRUE(s.sidebar->isVisible);
-    EXPECT_TRUE(s.state.waitingForResume);
+    EXPECT_TRUE(s.playState().sidebar->isVisible);
+    EXPECT_TRUE(s.playState().state.waitingForResume);
     EXPECT_TRUE(s.world().isPaused());
     EXPECT_TRUE(countdownPaused());
     EXPECT_FALSE(zub::databox().getBool("isResume"));
-    EXPECT_DOUBLE_EQ(s.clock.clockText->alpha, 1) << "the clock stays in sight";
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->alpha, 1) << "the clock stays in sight";
     ms(3000);
-    EXPECT_EQ(s.clock.clockText->text(), "42");
-    const eng::Vec2 resume = s.sidebar->resume->localToContent(0, 0);
+    EXPECT_EQ(s.playState().clock.clockText->text(), "42");
+    const eng::Vec2 resume = s.playState().sidebar->resume->localToContent(0, 0);
     e().touch.tap(resume.x, resume.y);
     EXPECT_TRUE(s.world().isRunning()) << "the physics runs at once";
     EXPECT_TRUE(countdownPaused()) << "the countdown waits for the watch";
     const double released = e().clock.nowMs();
     while (countdownPaused() && e().clock.nowMs() - released < 600) frames(1);
     EXPECT_LE(e().clock.nowMs() - released, 500 + 17);
-    EXPECT_FALSE(s.state.waitingForResume);
+    EXPECT_FALSE(s.playState().state.waitingForResume);
     EXPECT_FALSE(consoleHas("true")) << "only the boss room prints the handshake";
 }
 
@@ -244,13 +244,13 @@ TEST(LevelSceneAlone, WithoutALevelSelectABrokenDocumentLeadsToTheMainMenu) {
 TEST_F(LevelScene, LeavingMidFlightCleansUpEverything) {
     auto& s = enterLevel("M", 1);
     settle();
-    dragZubTo(s.zub->x + 100, s.zub->y - 300);
+    dragZubTo(s.playState().zub.node->x + 100, s.playState().zub.node->y - 300);
     frames(5);
-    const NodeRef zubNode = s.zub;
-    const eng::Ref<eng::DisplayObject> trail = s.trail->node();
-    const eng::Ref<eng::Text> clock = s.clock.clockText;
-    const eng::Ref<eng::Button> pause = s.PauseButton;
-    const eng::TimerHandle countdown = s.clock.countDownTimer, watch = s.endLevelCheckTimer;
+    const NodeRef zubNode = s.playState().zub.node;
+    const eng::Ref<eng::DisplayObject> trail = s.playState().zub.trail->node();
+    const eng::Ref<eng::Text> clock = s.playState().clock.clockText;
+    const eng::Ref<eng::Button> pause = s.playState().PauseButton;
+    const eng::TimerHandle countdown = s.playState().clock.countDownTimer, watch = s.playState().endLevelWatch.timer();
     ASSERT_TRUE(zubNode && trail && clock && pause);
     const std::size_t followers = zub::eachframe().size();
     e().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333, {}});
@@ -268,9 +268,9 @@ TEST_F(LevelScene, LeavingMidFlightCleansUpEverything) {
     ms(2000);
     // Entering again starts afresh.
     auto& again = enterLevel("M", 1);
-    EXPECT_TRUE(again.state.isFirstLaunch);
-    EXPECT_EQ(again.state.greenCount, 0);
-    EXPECT_EQ(again.jumpObject.size(), 3u);
+    EXPECT_TRUE(again.playState().state.isFirstLaunch);
+    EXPECT_EQ(again.playState().state.greenCount, 0);
+    EXPECT_EQ(again.playState().jumpObject.size(), 3u);
 }
 
 TEST_F(LevelScene, TheGatewayHandsOverToTheRoomASecondLater) {
@@ -282,11 +282,11 @@ TEST_F(LevelScene, TheGatewayHandsOverToTheRoomASecondLater) {
         SCOPED_TRACE(c.room);
         auto& s = enterLevel("M", c.level);
         settle();
-        s.pickOrb(s.zubFields.orbObject[1], 1);  // the red orb: orbLeft 1, 0, 1
+        s.pickOrb(s.playState().zub.orbObject[1], 1);  // the red orb: orbLeft 1, 0, 1
         touchNode("gateway");
-        EXPECT_TRUE(s.state.isLevelOver);
+        EXPECT_TRUE(s.playState().state.isLevelOver);
         EXPECT_TRUE(s.world().isPaused());
-        const NodeRef zubNode = s.zub;
+        const NodeRef zubNode = s.playState().zub.node;
         ms(900);
         EXPECT_EQ(e().scenes().currentSceneName(), "game");
         EXPECT_TRUE(zubNode);
@@ -297,9 +297,9 @@ TEST_F(LevelScene, TheGatewayHandsOverToTheRoomASecondLater) {
         ms(820);
         ASSERT_EQ(e().scenes().currentSceneName(), c.room);
         auto& room = play();
-        EXPECT_EQ(room.levelId, c.level);
-        EXPECT_DOUBLE_EQ(room.timeLeft, left);
-        EXPECT_EQ(room.orbLeft, (std::vector<int>{1, 0, 1}));
+        EXPECT_EQ(room.playState().levelId, c.level);
+        EXPECT_DOUBLE_EQ(room.playState().timeLeft, left);
+        EXPECT_EQ(room.playState().orbLeft, (std::vector<int>{1, 0, 1}));
         EXPECT_FALSE(e().scenes().getScene("game")) << "the level scene is discarded";
     }
 }

@@ -30,47 +30,47 @@ TEST_F(Orbs, EachOrbGrantsItsPower) {
         SCOPED_TRACE(c.animation);
         auto& s = enterLevel("M", 1);
         settle();
-        ASSERT_EQ(s.zubFields.orbObject.size(), 3u);
-        const NodeRef orb = s.zubFields.orbObject[static_cast<std::size_t>(c.index)];
+        ASSERT_EQ(s.playState().zub.orbObject.size(), 3u);
+        const NodeRef orb = s.playState().zub.orbObject[static_cast<std::size_t>(c.index)];
         tapOrb(orb);
-        EXPECT_EQ(s.zub->sequence(), c.animation);
-        EXPECT_EQ(s.state.hasBluePower, c.blue);
-        EXPECT_EQ(s.state.hasRedPower, c.red);
-        EXPECT_EQ(s.state.hasYellowPower, c.yellow);
+        EXPECT_EQ(s.playState().zub.node->sequence(), c.animation);
+        EXPECT_EQ(s.playState().state.hasBluePower, c.blue);
+        EXPECT_EQ(s.playState().state.hasRedPower, c.red);
+        EXPECT_EQ(s.playState().state.hasYellowPower, c.yellow);
         EXPECT_FALSE(orb) << "a picked orb leaves the level";
-        EXPECT_EQ(s.zubFields.orbObject.size(), 2u);
-        EXPECT_EQ(s.orbLeft, c.orbLeft);
-        EXPECT_TRUE(s.zubFields.MFOrbBox->isVisible);
+        EXPECT_EQ(s.playState().zub.orbObject.size(), 2u);
+        EXPECT_EQ(s.playState().orbLeft, c.orbLeft);
+        EXPECT_TRUE(s.playState().zub.MFOrbBox->isVisible);
         ms(180);
-        EXPECT_TRUE(s.zubFields.MFOrbBox->isVisible);
+        EXPECT_TRUE(s.playState().zub.MFOrbBox->isVisible);
         ms(30);
-        EXPECT_FALSE(s.zubFields.MFOrbBox->isVisible) << "hidden (the follower keeps it above the resting Zub)";
-        for (const NodeRef& left : s.zubFields.orbObject) EXPECT_FALSE(left->isVisible);
+        EXPECT_FALSE(s.playState().zub.MFOrbBox->isVisible) << "hidden (the follower keeps it above the resting Zub)";
+        for (const NodeRef& left : s.playState().zub.orbObject) EXPECT_FALSE(left->isVisible);
     }
 }
 
 TEST_F(Orbs, PowersAddUpWithinTheBoxsLastMomentsAndLastUntilANewPerch) {
     auto& s = enterLevel("M", 1);
     settle();
-    const NodeRef first = s.zubFields.orbObject[0], second = s.zubFields.orbObject[1],
-                  third = s.zubFields.orbObject[2];
+    const NodeRef first = s.playState().zub.orbObject[0], second = s.playState().zub.orbObject[1],
+                  third = s.playState().zub.orbObject[2];
     tapOrb(first);
     ms(100);
     tapOrb(second);
-    EXPECT_TRUE(s.state.hasBluePower && s.state.hasRedPower);
-    EXPECT_EQ(s.orbLeft, (std::vector<int>{0, 0, 1}));
+    EXPECT_TRUE(s.playState().state.hasBluePower && s.playState().state.hasRedPower);
+    EXPECT_EQ(s.playState().orbLeft, (std::vector<int>{0, 0, 1}));
     ms(250);
     const eng::Vec2 at = third->localToContent(0, 0);
     e().touch.tap(at.x, at.y);  // hidden orbs cannot be picked
     EXPECT_TRUE(third);
-    EXPECT_FALSE(s.state.hasYellowPower);
+    EXPECT_FALSE(s.playState().state.hasYellowPower);
     // The powers last through the flight and end at the next perching on a new perch.
-    dragZubTo(s.zub->x + 380, s.zub->y - 150);
-    EXPECT_TRUE(s.state.hasBluePower);
-    for (int i = 0; i < 600 && !s.state.lastPerch; ++i) frames(1);
+    dragZubTo(s.playState().zub.node->x + 380, s.playState().zub.node->y - 150);
+    EXPECT_TRUE(s.playState().state.hasBluePower);
+    for (int i = 0; i < 600 && !s.playState().state.lastPerch; ++i) frames(1);
     frames(2);
-    EXPECT_FALSE(s.state.hasBluePower || s.state.hasRedPower);
-    EXPECT_TRUE(s.zubFields.MFOrbBox->isVisible) << "the box comes back with the orbs left in it";
+    EXPECT_FALSE(s.playState().state.hasBluePower || s.playState().state.hasRedPower);
+    EXPECT_TRUE(s.playState().zub.MFOrbBox->isVisible) << "the box comes back with the orbs left in it";
     EXPECT_TRUE(third->isVisible);
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/engine.h"
+#include "core/files.h"
 #include "libs/databox.h"
 #include "libs/sounds.h"
 #include "play/play_fixture.h"
@@ -17,7 +18,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 class PlayOutcome : public PlayTest {
 protected:
     double record(const std::string& key) { return zub::databox().getNumber(key, -1); }
-    Layout layout() { return play().endLevelPopup->layout(); }
+    Layout layout() { return play().playState().endLevelPopup->layout(); }
 };
 
 TEST_F(PlayOutcome, VerifyScoreNeedsANewBestAndMoreThanTheAwardTime) {
@@ -106,24 +107,34 @@ TEST_F(PlayOutcome, TheGoalScoresOneSecondLaterAndShowsThePopup) {
         zub::databox().set("M1", c.best);
         auto& s = enterLevel("M", 1);
         settle();
+        // The store is saved after the physics step that saw the goal, never inside it.
+        int savesInsideTheStep = 0;
+        zub::databox().writeFile = [&](const std::filesystem::path& path, const std::string& text) {
+            if (s.world().isLocked()) ++savesInsideTheStep;
+            return eng::Files::writeFileAtomic(path, text);
+        };
+        struct PlainSaves {
+            ~PlainSaves() { zub::databox().writeFile = eng::Files::writeFileAtomic; }
+        } plainSaves;  // the counting writer goes with this case's scene
         touchNode("goal");
-        ASSERT_TRUE(s.state.isLevelOver);
+        ASSERT_TRUE(s.playState().state.isLevelOver);
         EXPECT_TRUE(s.world().bodyOf(*node("goal")).isSensor());
-        EXPECT_EQ(record("M2"), 0) << "unlocked at once";
-        s.clock.pause();
-        s.clock.secondsLeft = c.left;
+        EXPECT_EQ(record("M2"), 0) << "unlocked in the frame of the contact";
+        EXPECT_EQ(savesInsideTheStep, 0);
+        zub::PlayArrange::clock(s).pause();
+        zub::PlayArrange::clock(s).secondsLeft = c.left;
         ms(900);
         EXPECT_EQ(layout(), Layout::None);
         EXPECT_FALSE(s.world().isPaused()) << "Zub flies on for the second";
         ms(120);
         EXPECT_EQ(layout(), c.layout);
         EXPECT_TRUE(s.world().isPaused());
-        EXPECT_FALSE(s.trail->isEmitting());
-        EXPECT_FALSE(s.clock.clockText);
+        EXPECT_FALSE(s.playState().zub.trail->isEmitting());
+        EXPECT_FALSE(s.playState().clock.clockText);
         EXPECT_EQ(record("M1"), c.stored);
         if (c.layout != Layout::Failure) {
-            EXPECT_EQ(s.endLevelPopup->timeLine->text(), c.timeLine);
-            EXPECT_EQ(s.endLevelPopup->bestLine->text(), c.bestLine);
+            EXPECT_EQ(s.playState().endLevelPopup->timeLine->text(), c.timeLine);
+            EXPECT_EQ(s.playState().endLevelPopup->bestLine->text(), c.bestLine);
         }
         EXPECT_DOUBLE_EQ(node("goal")->xScale, 4);
         EXPECT_DOUBLE_EQ(node("goal")->alpha, 0);
@@ -133,10 +144,10 @@ TEST_F(PlayOutcome, TheGoalScoresOneSecondLaterAndShowsThePopup) {
 TEST_F(PlayOutcome, TheCountdownRunsOnUntilTheScore) {
     auto& s = enterLevel("M", 1);
     settle();
-    s.clock.secondsLeft = 20;  // the next tick comes within the second
+    zub::PlayArrange::clock(s).secondsLeft = 20;  // the next tick comes within the second
     touchNode("goal");
     ms(1010);
-    EXPECT_EQ(s.endLevelPopup->timeLine->text(), "CURRENT TIME: 19");
+    EXPECT_EQ(s.playState().endLevelPopup->timeLine->text(), "CURRENT TIME: 19");
 }
 
 struct DeathCase {
@@ -155,39 +166,39 @@ TEST_F(PlayOutcome, DeathShowsTheFailureASecondLater) {
         if (scene == "bossRoom") enterRoom("bossRoom", "M", {24, 30, {1, 1, 1}});
         auto& s = play();
         settle();
-        const NodeRef ring = s.zubFields.MFblueRing, box = s.zubFields.MFOrbBox;
+        const NodeRef ring = s.playState().zub.MFblueRing, box = s.playState().zub.MFOrbBox;
         touchNode("dead1");
-        EXPECT_TRUE(s.state.isLevelOver);
+        EXPECT_TRUE(s.playState().state.isLevelOver);
         EXPECT_TRUE(s.world().isPaused());
         EXPECT_TRUE(s.world().bodyOf(*node("dead1")).isSensor());
-        EXPECT_FALSE(s.trail->isEmitting());
+        EXPECT_FALSE(s.playState().zub.trail->isEmitting());
         EXPECT_EQ(!ring, c.ringAndBoxGo);
         if (scene != "skyRoom") {
             EXPECT_EQ(!box, c.ringAndBoxGo);
         }
-        if (s.clock.countDownTimer) {
-            EXPECT_EQ(e().timers.isPaused(s.clock.countDownTimer), c.countdownPausedAtOnce);
+        if (s.playState().clock.countDownTimer) {
+            EXPECT_EQ(e().timers.isPaused(s.playState().clock.countDownTimer), c.countdownPausedAtOnce);
         }
         // The burst starts with Zub's fade, where Zub is, and stops 100 ms after the contact.
         frames(1);
         eng::particles::Emitter* burst = nullptr;
-        for (const auto& child : s.zub->parent()->children())
-            if (auto* em = dynamic_cast<eng::particles::Emitter*>(child.get()); em && em != s.trail->node().get())
+        for (const auto& child : s.playState().zub.node->parent()->children())
+            if (auto* em = dynamic_cast<eng::particles::Emitter*>(child.get()); em && em != s.playState().zub.trail->node().get())
                 burst = em;
         ASSERT_TRUE(burst);
         EXPECT_TRUE(burst->isEmitting());
-        EXPECT_DOUBLE_EQ(burst->x, s.zub->x);
+        EXPECT_DOUBLE_EQ(burst->x, s.playState().zub.node->x);
         ms(100);
         EXPECT_FALSE(burst->isEmitting());
         ms(700);
-        EXPECT_NEAR(s.zub->alpha, 0, 1e-9);
-        EXPECT_NEAR(s.zub->xScale, 4, 1e-9);
+        EXPECT_NEAR(s.playState().zub.node->alpha, 0, 1e-9);
+        EXPECT_NEAR(s.playState().zub.node->xScale, 4, 1e-9);
         EXPECT_EQ(layout(), Layout::None);
         ms(200);
         EXPECT_EQ(layout(), Layout::Failure);
-        EXPECT_FALSE(s.clock.clockText);
-        if (s.clock.countDownTimer) {
-            EXPECT_TRUE(e().timers.isPaused(s.clock.countDownTimer));
+        EXPECT_FALSE(s.playState().clock.clockText);
+        if (s.playState().clock.countDownTimer) {
+            EXPECT_TRUE(e().timers.isPaused(s.playState().clock.countDownTimer));
         }
     }
 }
@@ -204,31 +215,31 @@ TEST_F(PlayOutcome, RestingWithoutMarkersOrTimeIsALossWithinHalfASecond) {
         settle();
         if (c.useMarkers) {
             for (int i = 0; i < 3; ++i) {
-                dragZubTo(s.zub->x, s.zub->y - 60);
+                dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 60);
                 EXPECT_EQ(layout(), Layout::None) << "no loss in flight";
                 settle();
             }
         }
         if (c.timeUp) {
-            s.clock.pause();
-            s.clock.secondsLeft = 0;
+            zub::PlayArrange::clock(s).pause();
+            zub::PlayArrange::clock(s).secondsLeft = 0;
         }
         const double at = e().clock.nowMs();
         while (layout() == Layout::None && e().clock.nowMs() - at < 600) frames(1);
         EXPECT_EQ(layout(), Layout::Failure);
         EXPECT_LE(e().clock.nowMs() - at, 500 + 17);
-        EXPECT_FALSE(s.endLevelCheckTimer && e().timers.isActive(s.endLevelCheckTimer)) << "the watch ends";
-        EXPECT_FALSE(s.clock.clockText);
-        EXPECT_FALSE(s.state.isLevelOver);
+        EXPECT_FALSE(s.playState().endLevelWatch.timer() && e().timers.isActive(s.playState().endLevelWatch.timer())) << "the watch ends";
+        EXPECT_FALSE(s.playState().clock.clockText);
+        EXPECT_FALSE(s.playState().state.isLevelOver);
     }
 }
 
 TEST_F(PlayOutcome, TimeRunningOutInFlightIsALossOnlyOnceZubRests) {
     auto& s = enterLevel("M", 1);
     settle();
-    dragZubTo(s.zub->x, s.zub->y - 400);
-    s.clock.pause();
-    s.clock.secondsLeft = 0;
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 400);
+    zub::PlayArrange::clock(s).pause();
+    zub::PlayArrange::clock(s).secondsLeft = 0;
     ms(600);
     EXPECT_EQ(layout(), Layout::None) << "Zub is still in the air";
     settle();
@@ -239,28 +250,28 @@ TEST_F(PlayOutcome, TimeRunningOutInFlightIsALossOnlyOnceZubRests) {
 TEST_F(PlayOutcome, AZubLyingStillAwayFromPerchesIsSentBack) {
     auto& s = enterLevel("M", 1);
     settle();
-    const std::size_t markers = s.jumpObject.size();
-    dragZubTo(s.zub->x, s.zub->y - 1);
-    const double lx = s.state.launchX, ly = s.state.launchY;
+    const std::size_t markers = s.playState().jumpObject.size();
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
+    const double lx = s.playState().state.launchX, ly = s.playState().state.launchY;
     placeZub(200, 190);  // above the red obstacle: without the power it only bounces
     int waited = 0;
-    while (!s.state.isSendBackPending && waited < 600) {
+    while (!s.playState().state.isSendBackPending && waited < 600) {
         frames(1);
         ++waited;
     }
-    ASSERT_TRUE(s.state.isSendBackPending) << "the watch found Zub lying still";
-    EXPECT_EQ(s.jumpObject.size(), markers - 1);
+    ASSERT_TRUE(s.playState().state.isSendBackPending) << "the watch found Zub lying still";
+    EXPECT_EQ(s.playState().jumpObject.size(), markers - 1);
     ms(780);
     EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
-    EXPECT_GT(std::abs(s.zub->y - ly), 20);
+    EXPECT_GT(std::abs(s.playState().zub.node->y - ly), 20);
     ms(30);
     EXPECT_TRUE((zub::sounds().playCount("sendBack") > 0));
-    EXPECT_NEAR(s.zub->x, lx, 2);
-    EXPECT_NEAR(s.zub->y, ly, 5);
-    EXPECT_EQ(s.jumpObject.size(), markers - 1) << "a send back uses no marker";
+    EXPECT_NEAR(s.playState().zub.node->x, lx, 2);
+    EXPECT_NEAR(s.playState().zub.node->y, ly, 5);
+    EXPECT_EQ(s.playState().jumpObject.size(), markers - 1) << "a send back uses no marker";
     settle();
-    EXPECT_FALSE(s.state.isSendBackPending);
-    EXPECT_EQ(s.state.lastPerch, node("startPerch"));
+    EXPECT_FALSE(s.playState().state.isSendBackPending);
+    EXPECT_EQ(s.playState().state.lastPerch, node("startPerch"));
 }
 
 // The watch runs every 500 ms, before the frame's physics step; a launch released just
@@ -271,9 +282,9 @@ TEST_F(PlayOutcome, ALaunchInTheFrameOfTheWatchIsNotSentBack) {
         auto& s = enterLevel("M", 1);
         settle();
         frames(k);
-        dragZubTo(s.zub->x, s.zub->y - 400);
+        dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 400);
         frames(30);
-        EXPECT_FALSE(s.state.isSendBackPending);
+        EXPECT_FALSE(s.playState().state.isSendBackPending);
     }
 }
 
@@ -282,15 +293,15 @@ TEST_F(PlayOutcome, RoomsSendBackEvenWhenOverAndNeverLose) {
     settle();
     ms(3000);
     EXPECT_EQ(layout(), Layout::None) << "no marker, no clock, no loss";
-    dragZubTo(s.zub->x, s.zub->y - 1);
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
     placeZub(560, 420);  // above a plain rock, which is no perch
-    s.state.isLevelOver = true;
+    zub::PlayArrange::state(s).isLevelOver = true;
     int waited = 0;
-    while (!s.state.isSendBackPending && waited < 600) {
+    while (!s.playState().state.isSendBackPending && waited < 600) {
         frames(1);
         ++waited;
     }
-    EXPECT_TRUE(s.state.isSendBackPending);
+    EXPECT_TRUE(s.playState().state.isSendBackPending);
 }
 
 }  // namespace

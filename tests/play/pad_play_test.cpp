@@ -19,10 +19,10 @@ TEST_F(PadPlayTest, HoldAimAndReleaseLaunchesLikeADrag) {
     zub::padPlay();
     enterLevel("M", 1);
     settle();
-    const std::size_t before = play().pushes.size();
+    const std::size_t before = pushes().size();
     key("space", "down");
     EXPECT_TRUE(zub::padPlay().isAiming());
-    EXPECT_TRUE(play().state.isLaunched);  // Zub took the touch: aiming
+    EXPECT_TRUE(play().playState().state.isLaunched);  // Zub took the touch: aiming
     key("up", "down");
     frames(10);  // the aim point climbs 9 units a frame above its start 200 over Zub
     key("up", "up");
@@ -31,8 +31,8 @@ TEST_F(PadPlayTest, HoldAimAndReleaseLaunchesLikeADrag) {
     key("right", "up");
     key("space", "up");
     EXPECT_FALSE(zub::padPlay().isAiming());
-    ASSERT_EQ(play().pushes.size(), before + 1);
-    EXPECT_EQ(play().pushes.back(), (zub::Push{zub::Push::Kind::Force, 45, -290}));
+    ASSERT_EQ(pushes().size(), before + 1);
+    EXPECT_EQ(pushes().back(), (zub::Push{zub::Push::Kind::Force, 45, -290}));
     // In flight Zub cannot be grabbed again.
     key("space", "down");
     EXPECT_FALSE(zub::padPlay().isAiming());
@@ -51,8 +51,8 @@ TEST_F(PadPlayTest, GamepadGrabsWithAAndAimsWithTheStick) {
     e().dispatchAxis(eng::AxisEvent{"leftY", 0.1, pad});  // inside the dead zone: the aim stays
     frames(5);
     e().dispatchKey(eng::KeyEvent{"buttonA", "up", pad});
-    ASSERT_FALSE(play().pushes.empty());
-    EXPECT_EQ(play().pushes.back(), (zub::Push{zub::Push::Kind::Force, 0, -340}));
+    ASSERT_FALSE(pushes().empty());
+    EXPECT_EQ(pushes().back(), (zub::Push{zub::Push::Kind::Force, 0, -340}));
 }
 
 TEST_F(PadPlayTest, EscapePressesPauseAndThePanelTakesTheKeys) {
@@ -61,7 +61,7 @@ TEST_F(PadPlayTest, EscapePressesPauseAndThePanelTakesTheKeys) {
     enterLevel("M", 1);
     settle();
     key("escape", "down");
-    EXPECT_TRUE(play().state.waitingForResume);
+    EXPECT_TRUE(play().playState().state.waitingForResume);
     EXPECT_FALSE(zub::controller().visualButtons.empty());  // the pause panel's buttons
     key("space", "down");
     EXPECT_FALSE(zub::padPlay().isAiming());  // the keys now drive the panel, not Zub

@@ -22,7 +22,7 @@ protected:
     /// Launches Zub with a tiny drag and puts it at (x, y) before the next physics step,
     /// so the step's contacts see Zub exactly there, at rest.
     void flyFrom(double x, double y) {
-        dragZubTo(play().zub->x, play().zub->y - 1);
+        dragZubTo(play().playState().zub.node->x, play().playState().zub.node->y - 1);
         placeZub(x, y);
     }
 };
@@ -50,12 +50,12 @@ TEST_F(Perching, ThresholdsOfGroundAndPosts) {
         const double line = perchLine(perch);
         flyFrom(c.x, line - c.aboveLine);
         frames(1);
-        EXPECT_EQ(s.state.lastPerch == perch, c.perches);
-        EXPECT_EQ(!s.state.isLaunched, c.perches);
+        EXPECT_EQ(s.playState().state.lastPerch == perch, c.perches);
+        EXPECT_EQ(!s.playState().state.isLaunched, c.perches);
         if (c.perches) {
             frames(1);  // the 10 ms step
-            EXPECT_NEAR(s.zub->y, line - 30, 1e-9);
-            EXPECT_TRUE(s.zubFields.tempJoint);
+            EXPECT_NEAR(s.playState().zub.node->y, line - 30, 1e-9);
+            EXPECT_TRUE(s.playState().zub.tempJoint);
         }
     }
 }
@@ -86,11 +86,11 @@ TEST_F(Perching, BluePlatformsTakeZubFromAboveOnly) {
         const NodeRef blue = node("blueA");
         blue->setWidth(c.width);
         const double line = perchLine(blue);
-        s.state.hasBluePower = false;
+        zub::PlayArrange::state(s).hasBluePower = false;
         flyFrom(c.x, line - c.aboveLine);
-        s.state.hasBluePower = c.bluePower;
+        zub::PlayArrange::state(s).hasBluePower = c.bluePower;
         frames(1);
-        EXPECT_EQ(s.state.lastPerch == blue, c.perches);
+        EXPECT_EQ(s.playState().state.lastPerch == blue, c.perches);
     }
 }
 
@@ -103,18 +103,18 @@ TEST_F(Perching, RisingIntoABluePlatformPassesThrough) {
         const NodeRef blue = node("blueA");
         const double line = perchLine(blue);
         placeZub(320, line + 45);
-        s.state.hasBluePower = bluePower;
+        zub::PlayArrange::state(s).hasBluePower = bluePower;
         dragZubTo(320, line + 45 - 420);  // straight up, hard
-        double lowest = s.zub->y;
+        double lowest = s.playState().zub.node->y;
         for (int i = 0; i < 6; ++i) {
             frames(1);
-            lowest = std::max(lowest, s.zub->y);
+            lowest = std::max(lowest, s.playState().zub.node->y);
         }
-        EXPECT_LT(s.zub->y, line) << "Zub is above the platform, not stopped under it";
+        EXPECT_LT(s.playState().zub.node->y, line) << "Zub is above the platform, not stopped under it";
         EXPECT_LE(lowest, line + 45) << "and never bounced back down";
-        EXPECT_EQ(s.state.lastPerch == blue, !bluePower);
+        EXPECT_EQ(s.playState().state.lastPerch == blue, !bluePower);
         if (!bluePower) {
-            EXPECT_DOUBLE_EQ(s.zub->y, line - 30);
+            EXPECT_DOUBLE_EQ(s.playState().zub.node->y, line - 30);
         }
     }
 }
@@ -125,57 +125,57 @@ TEST_F(Perching, HighAboveTheLineABlueContactPerches) {
     const double line = perchLine(blue);
     flyFrom(320, line - 60);  // y + height (58) < the line
     frames(1);
-    EXPECT_EQ(s.state.lastPerch, blue);
+    EXPECT_EQ(s.playState().state.lastPerch, blue);
 }
 
 TEST_F(Perching, WhatPerchingDoesAtOnceAndTenMillisecondsLater) {
     auto& s = ready("game");
     const NodeRef perch = node("groundB");
     const double line = perchLine(perch);
-    dragZubTo(s.zub->x, s.zub->y - 1);
-    s.zub->rotation = 77;
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
+    s.playState().zub.node->rotation = 77;
     placeZub(470, line - 35);
-    s.state.hasRedPower = s.state.hasYellowPower = true;
-    s.state.isSendBackPending = true;
+    zub::PlayArrange::state(s).hasRedPower = zub::PlayArrange::state(s).hasYellowPower = true;
+    zub::PlayArrange::state(s).isSendBackPending = true;
     frames(1);
     // At once: P1, P3, P5 - P7.
-    EXPECT_FALSE(s.state.isSendBackPending);
-    EXPECT_FALSE(s.trail->isEmitting());
-    EXPECT_FALSE(s.state.hasRedPower || s.state.hasYellowPower || s.state.hasBluePower);
-    EXPECT_FALSE(s.state.isLaunched);
-    EXPECT_TRUE(s.zub->touchListener);
-    EXPECT_EQ(s.state.lastPerch, perch);
-    EXPECT_FALSE(s.zubFields.tempJoint) << "the weld comes with the 10 ms step";
-    const double contactX = s.zub->x;
+    EXPECT_FALSE(s.playState().state.isSendBackPending);
+    EXPECT_FALSE(s.playState().zub.trail->isEmitting());
+    EXPECT_FALSE(s.playState().state.hasRedPower || s.playState().state.hasYellowPower || s.playState().state.hasBluePower);
+    EXPECT_FALSE(s.playState().state.isLaunched);
+    EXPECT_TRUE(s.playState().zub.node->touchListener);
+    EXPECT_EQ(s.playState().state.lastPerch, perch);
+    EXPECT_FALSE(s.playState().zub.tempJoint) << "the weld comes with the 10 ms step";
+    const double contactX = s.playState().zub.node->x;
     frames(1);
-    EXPECT_EQ(s.zub->sequence(), "wait");
-    EXPECT_DOUBLE_EQ(s.zub->rotation, 0);
-    EXPECT_NEAR(s.zub->x, contactX, 0.5) << "at the contact point's x";
-    EXPECT_DOUBLE_EQ(s.zub->y, line - 30);
-    EXPECT_TRUE(s.zubFields.tempJoint);
-    EXPECT_TRUE(s.zubFields.MFOrbBox->isVisible) << "the orbs wait above a resting Zub";
-    for (const NodeRef& orb : s.zubFields.orbObject) EXPECT_TRUE(orb->isVisible);
+    EXPECT_EQ(s.playState().zub.node->sequence(), "wait");
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->rotation, 0);
+    EXPECT_NEAR(s.playState().zub.node->x, contactX, 0.5) << "at the contact point's x";
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->y, line - 30);
+    EXPECT_TRUE(s.playState().zub.tempJoint);
+    EXPECT_TRUE(s.playState().zub.MFOrbBox->isVisible) << "the orbs wait above a resting Zub";
+    for (const NodeRef& orb : s.playState().zub.orbObject) EXPECT_TRUE(orb->isVisible);
     // Welded, Zub stays where it stands.
     frames(120);
-    EXPECT_NEAR(s.zub->y, line - 30, 0.05);
-    EXPECT_NEAR(s.zub->x, contactX, 0.5);
+    EXPECT_NEAR(s.playState().zub.node->y, line - 30, 0.05);
+    EXPECT_NEAR(s.playState().zub.node->x, contactX, 0.5);
 }
 
 TEST_F(Perching, PerchingAgainOnTheSamePerchOnlyStopsTheTrailAndTheSendBack) {
     auto& s = ready("game");
-    const NodeRef perch = s.state.lastPerch;
-    const double x = s.zub->x, y = s.zub->y;
-    s.state.hasBluePower = true;
-    s.state.isSendBackPending = true;
-    s.trail->start();
+    const NodeRef perch = s.playState().state.lastPerch;
+    const double x = s.playState().zub.node->x, y = s.playState().zub.node->y;
+    zub::PlayArrange::state(s).hasBluePower = true;
+    zub::PlayArrange::state(s).isSendBackPending = true;
+    s.playState().zub.trail->start();
     const int children = s.view().numChildren();
     s.reset(perch, x + 40);
     frames(2);
-    EXPECT_FALSE(s.trail->isEmitting());
-    EXPECT_FALSE(s.state.isSendBackPending);
-    EXPECT_TRUE(s.state.hasBluePower) << "the powers stay";
-    EXPECT_DOUBLE_EQ(s.zub->x, x);
-    EXPECT_DOUBLE_EQ(s.zub->y, y);
+    EXPECT_FALSE(s.playState().zub.trail->isEmitting());
+    EXPECT_FALSE(s.playState().state.isSendBackPending);
+    EXPECT_TRUE(s.playState().state.hasBluePower) << "the powers stay";
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->x, x);
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->y, y);
     EXPECT_EQ(s.view().numChildren(), children) << "no puff of smoke";
 }
 
@@ -183,9 +183,9 @@ TEST_F(Perching, ThePuffOfSmoke) {
     auto& s = ready("game");
     frames(120);  // the first perching's puff is over
     const int before = s.view().numChildren();
-    const eng::Vec2 at{s.zub->x, s.zub->y};
+    const eng::Vec2 at{s.playState().zub.node->x, s.playState().zub.node->y};
     s.smokeShow();
-    const NodeRef ring = s.zubFields.MFblueRing;
+    const NodeRef ring = s.playState().zub.MFblueRing;
     EXPECT_FALSE(ring->isVisible);
     ASSERT_EQ(s.view().numChildren(), before + 5);
     auto* smoke = dynamic_cast<eng::Image*>(s.view().child(before));
@@ -229,37 +229,37 @@ TEST_F(Perching, TheTrailStopsInTheLevelAndVanishesInTheRooms) {
     for (const Case c : {Case{"game", true}, Case{"skyRoom", false}}) {
         SCOPED_TRACE(c.scene);
         auto& s = ready(c.scene);
-        dragZubTo(s.zub->x, s.zub->y - 300);
+        dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 300);
         frames(20);
-        auto* field = dynamic_cast<eng::particles::ParticleField*>(s.trail->node().get());
+        auto* field = dynamic_cast<eng::particles::ParticleField*>(s.playState().zub.trail->node().get());
         ASSERT_TRUE(field);
         EXPECT_GT(field->liveCount(), 0u);
         settle();
-        EXPECT_FALSE(s.trail->isEmitting());
+        EXPECT_FALSE(s.playState().zub.trail->isEmitting());
         EXPECT_EQ(field->liveCount() > 0, c.particlesStay);
     }
 }
 
 TEST_F(Perching, TheFollowerKeepsRingBoxAndAlertWithARestingZub) {
     auto& s = ready("game");
-    const NodeRef ring = s.zubFields.MFblueRing, box = s.zubFields.MFOrbBox, alert = s.zubFields.SwampAlert;
-    const NodeRef big = s.MFbigRedRing;
+    const NodeRef ring = s.playState().zub.MFblueRing, box = s.playState().zub.MFOrbBox, alert = s.playState().zub.SwampAlert;
+    const NodeRef big = s.playState().MFbigRedRing;
     const double ringTurn = ring->rotation, bigTurn = big->rotation;
     frames(10);
     EXPECT_NEAR(ring->rotation - ringTurn, 40, 1e-9);
     EXPECT_NEAR(big->rotation - bigTurn, 10, 1e-9);
-    EXPECT_DOUBLE_EQ(ring->x, s.zub->x);
-    EXPECT_DOUBLE_EQ(ring->y, s.zub->y);
-    EXPECT_DOUBLE_EQ(box->x, s.zub->x);
-    EXPECT_DOUBLE_EQ(box->y, s.zub->y - 110);
+    EXPECT_DOUBLE_EQ(ring->x, s.playState().zub.node->x);
+    EXPECT_DOUBLE_EQ(ring->y, s.playState().zub.node->y);
+    EXPECT_DOUBLE_EQ(box->x, s.playState().zub.node->x);
+    EXPECT_DOUBLE_EQ(box->y, s.playState().zub.node->y - 110);
     EXPECT_FALSE(alert->isVisible) << "10 or more seconds left";
-    s.clock.secondsLeft = 9;
+    zub::PlayArrange::clock(s).secondsLeft = 9;
     frames(1);
     EXPECT_TRUE(alert->isVisible);
-    EXPECT_DOUBLE_EQ(alert->x, s.zub->x + 35);
-    EXPECT_DOUBLE_EQ(alert->y, s.zub->y - 80);
+    EXPECT_DOUBLE_EQ(alert->x, s.playState().zub.node->x + 35);
+    EXPECT_DOUBLE_EQ(alert->y, s.playState().zub.node->y - 80);
     // A drag hides it; in flight nothing follows but the ring's turn.
-    const eng::Vec2 from = toContent(s.zub->x, s.zub->y);
+    const eng::Vec2 from = toContent(s.playState().zub.node->x, s.playState().zub.node->y);
     e().touch.dispatch({eng::Phase::Began, from.x, from.y});
     e().touch.dispatch({eng::Phase::Moved, from.x, from.y - 60});
     EXPECT_FALSE(alert->isVisible);

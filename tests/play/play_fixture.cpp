@@ -35,6 +35,7 @@ PlayTest::PlayTest() : documents(freshFolder("documents")) {
     e().files.resourceRoot = playResourceRoot();
     e().files.documentsDir = documents;
     context.emplace();
+    zub::keepPlayLog();
     zub::databox().call(zub::storeDefaults());
     zub::databox().set("isIntroShown", true);
     eng::SceneManager& scenes = e().scenes();
@@ -73,28 +74,28 @@ zub::PlayScene& PlayTest::play() {
 }
 
 NodeRef PlayTest::node(const std::string& name) {
-    NodeRef n = play().levelRoot ? play().levelRoot->findByName(name) : NodeRef();
+    NodeRef n = play().playState().levelRoot ? play().playState().levelRoot->findByName(name) : NodeRef();
     if (!n) ADD_FAILURE() << "no node " << name;
     return n;
 }
 
 void PlayTest::settle() {
-    for (int i = 0; i < 600 && !play().state.lastPerch; ++i) frames(1);
-    ASSERT_TRUE(play().state.lastPerch) << "Zub never perched";
+    for (int i = 0; i < 600 && !play().playState().state.lastPerch; ++i) frames(1);
+    ASSERT_TRUE(play().playState().state.lastPerch) << "Zub never perched";
     frames(2);
 }
 
 void PlayTest::place(const std::string& name, double x, double y) { node(name)->setPosition(x, y); }
 
-void PlayTest::placeZub(double x, double y) { play().zub->setPosition(x, y); }
+void PlayTest::placeZub(double x, double y) { play().playState().zub.node->setPosition(x, y); }
 
 eng::Vec2 PlayTest::toContent(double x, double y) {
-    eng::Group* frame = play().zub->parent();
+    eng::Group* frame = play().playState().zub.node->parent();
     return frame ? frame->localToContent(x, y) : eng::Vec2{x, y};
 }
 
 void PlayTest::dragZubTo(double x, double y) {
-    const eng::Vec2 from = toContent(play().zub->x, play().zub->y);
+    const eng::Vec2 from = toContent(play().playState().zub.node->x, play().playState().zub.node->y);
     const eng::Vec2 to = toContent(x, y);
     eng::TouchSystem& t = e().touch;
     t.dispatch({eng::Phase::Began, from.x, from.y});
@@ -106,9 +107,9 @@ void PlayTest::dragZubTo(double x, double y) {
 void PlayTest::touchNode(const std::string& name, double dx, double dy) {
     zub::PlayScene& s = play();
     const NodeRef target = node(name);
-    if (!target || !s.zub) return;
-    if (s.zubFields.tempJoint || !s.world().bodyOf(*s.zub) || !s.state.isLaunched) {
-        dragZubTo(s.zub->x, s.zub->y - 1);
+    if (!target || !s.playState().zub.node) return;
+    if (s.playState().zub.tempJoint || !s.world().bodyOf(*s.playState().zub.node) || !s.playState().state.isLaunched) {
+        dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
     }
     placeZub(target->x + dx, target->y + dy);
     frames(1);

@@ -14,11 +14,23 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "audio/player.h"
 #include "engine/engine_fixture.h"
+#include "play/play_log.h"
 #include "play/play_resources.h"
 #include "play/play_scene.h"
+
+namespace zub {
+
+/// The tests' way to set a situation up before they play it out: the flags and counters
+/// of the entry, and its clock.
+struct PlayArrange {
+    static LevelState& state(PlayScene& s) { return s.state; }
+    static Countdown& clock(PlayScene& s) { return s.clock; }
+};
+
+}  // namespace zub
 
 namespace play_testing {
 
@@ -58,6 +70,8 @@ protected:
     eng::Vec2 toContent(double x, double y);
     /// The line a perched Zub stands above: the perch's y - height.
     static double perchLine(const NodeRef& n) { return n->y - n->height(); }
+    /// Every force and impulse Zub was given since the showing scene set it up.
+    static const std::vector<zub::Push>& pushes() { return zub::keepPlayLog().pushes; }
     bool consoleHas(const std::string& line) const;
     int consoleCount(const std::string& line) const;
 

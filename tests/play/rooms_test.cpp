@@ -26,7 +26,7 @@ protected:
     zub::PlayScene& boss(const std::string& chapter, double timeLeft, std::vector<int> orbLeft = {1, 1, 1}) {
         return enterRoom("bossRoom", chapter, {24, timeLeft, std::move(orbLeft)});
     }
-    Layout layout() { return play().endLevelPopup->layout(); }
+    Layout layout() { return play().playState().endLevelPopup->layout(); }
     int smokes() {
         int n = 0;
         for (const auto& c : play().view().children())
@@ -38,20 +38,20 @@ protected:
 TEST_F(Rooms, TheSkyRoomPlaysTheLevelsRoomDocumentWithoutClock) {
     auto& s = sky("C", 5);
     ASSERT_TRUE(s.isPlayable());
-    EXPECT_EQ(s.levelRoot->path(), "levels/C5-2.json");
-    EXPECT_FALSE(s.clock.clockText);
-    EXPECT_FALSE(s.PauseButton);
+    EXPECT_EQ(s.playState().levelRoot->path(), "levels/C5-2.json");
+    EXPECT_FALSE(s.playState().clock.clockText);
+    EXPECT_FALSE(s.playState().PauseButton);
     EXPECT_TRUE(std::isinf(s.secondsLeft()));
-    EXPECT_TRUE(s.jumpObject.empty());
-    EXPECT_TRUE(s.zubFields.orbObject.empty());
-    EXPECT_FALSE(s.zubFields.MFOrbBox);
-    EXPECT_EQ(s.orbLeft, (std::vector<int>{1, 0})) << "kept as carried";
-    ASSERT_TRUE(s.demo);
-    EXPECT_EQ(s.demo->uniqueName(), "hint") << "the rooms' drag hint is tagged INTRO";
+    EXPECT_TRUE(s.playState().jumpObject.empty());
+    EXPECT_TRUE(s.playState().zub.orbObject.empty());
+    EXPECT_FALSE(s.playState().zub.MFOrbBox);
+    EXPECT_EQ(s.playState().orbLeft, (std::vector<int>{1, 0})) << "kept as carried";
+    ASSERT_TRUE(s.playState().demo);
+    EXPECT_EQ(s.playState().demo->uniqueName(), "hint") << "the rooms' drag hint is tagged INTRO";
     settle();
     for (int i = 0; i < 60 * 20; ++i) {
         frames(1);
-        ASSERT_FALSE(s.zubFields.SwampAlert->isVisible) << "the alert never shows in the sky room";
+        ASSERT_FALSE(s.playState().zub.SwampAlert->isVisible) << "the alert never shows in the sky room";
     }
     EXPECT_EQ(layout(), Layout::None);
 }
@@ -63,26 +63,26 @@ TEST_F(Rooms, TheRoomPortalSetsZubDownOnTheBaseUnderItsExit) {
         settle();
         const NodeRef exit = node("portalExit2"), base = node("portalExitBase2");
         const double exitX = exit->x, exitY = exit->y;
-        dragZubTo(s.zub->x, s.zub->y - 1);
-        const double lx = s.state.launchX, ly = s.state.launchY;
-        const std::size_t pushes = s.pushes.size();
+        dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 1);
+        const double lx = s.playState().state.launchX, ly = s.playState().state.launchY;
+        const std::size_t pushesBefore = pushes().size();
         touchNode("portalEntry2");
         EXPECT_TRUE(s.world().bodyOf(*node("portalEntry2")).isSensor());
-        EXPECT_EQ(s.state.currentPortalExit, exit);
+        EXPECT_EQ(s.playState().state.currentPortalExit, exit);
         EXPECT_TRUE(exit->isVisible);
         ms(80);
-        EXPECT_TRUE(s.state.isLaunched) << "Zub flies on until the perching";
+        EXPECT_TRUE(s.playState().state.isLaunched) << "Zub flies on until the perching";
         ms(34);  // 110 ms after the contact and more
         EXPECT_FALSE(exit->isVisible) << "hidden in every chapter";
         EXPECT_DOUBLE_EQ(exit->y, exitY + exit->height() + 50);
-        EXPECT_EQ(s.state.lastPerch, base);
-        EXPECT_DOUBLE_EQ(s.zub->x, exitX);
-        EXPECT_DOUBLE_EQ(s.zub->y, exitY + 20);
-        EXPECT_TRUE(s.zubFields.tempJoint);
-        EXPECT_TRUE(s.zub->touchListener);
-        EXPECT_EQ(s.pushes.size(), pushes) << "no force";
-        EXPECT_DOUBLE_EQ(s.state.launchX, lx);
-        EXPECT_DOUBLE_EQ(s.state.launchY, ly);
+        EXPECT_EQ(s.playState().state.lastPerch, base);
+        EXPECT_DOUBLE_EQ(s.playState().zub.node->x, exitX);
+        EXPECT_DOUBLE_EQ(s.playState().zub.node->y, exitY + 20);
+        EXPECT_TRUE(s.playState().zub.tempJoint);
+        EXPECT_TRUE(s.playState().zub.node->touchListener);
+        EXPECT_EQ(pushes().size(), pushesBefore) << "no force";
+        EXPECT_DOUBLE_EQ(s.playState().state.launchX, lx);
+        EXPECT_DOUBLE_EQ(s.playState().state.launchY, ly);
         EXPECT_GE(smokes(), 1);
     }
 }
@@ -93,15 +93,15 @@ TEST_F(Rooms, TheSkyGoalShowsTheReturnLayoutAndWritesNothing) {
     const nlohmann::json before = zub::databox().tableJson();
     touchNode("goal");
     EXPECT_TRUE(consoleHas(" You WIN !! "));
-    EXPECT_TRUE(s.state.isLevelOver);
+    EXPECT_TRUE(s.playState().state.isLevelOver);
     ms(1010);
     EXPECT_EQ(layout(), Layout::Return);
     EXPECT_TRUE(s.world().isPaused());
-    EXPECT_FALSE(s.trail->isEmitting());
+    EXPECT_FALSE(s.playState().zub.trail->isEmitting());
     EXPECT_EQ(zub::databox().tableJson(), before) << "the sky room reads and writes no level record";
     // Restart from the room's popup re-enters the level scene through the reload scene.
     ms(300);  // the popup has slid in
-    const eng::Vec2 at = s.endLevelPopup->restart->localToContent(0, 0);
+    const eng::Vec2 at = s.playState().endLevelPopup->restart->localToContent(0, 0);
     e().touch.tap(at.x, at.y);
     frames(2);
     ASSERT_FALSE(entries.empty());
@@ -120,9 +120,9 @@ TEST_F(Rooms, ARoomsGatewayReEntersTheSameRoom) {
         auto& s = enterRoom(c.scene, "M", {c.level, c.timeLeft, {1, 0, 1}});
         settle();
         touchNode("gateway");
-        EXPECT_TRUE(s.state.isLevelOver);
+        EXPECT_TRUE(s.playState().state.isLevelOver);
         EXPECT_FALSE(s.world().isPaused()) << "the rooms let Zub fly on";
-        const NodeRef oldRoot = s.levelRoot;
+        const NodeRef oldRoot = s.playState().levelRoot;
         const double left = s.secondsLeft();
         ms(1020);
         EXPECT_TRUE(e().scenes().isTransitioning());
@@ -131,38 +131,38 @@ TEST_F(Rooms, ARoomsGatewayReEntersTheSameRoom) {
         auto& again = play();
         EXPECT_NE(&again, &s);
         EXPECT_EQ(e().scenes().currentSceneName(), c.scene);
-        EXPECT_EQ(again.levelId, c.level);
-        EXPECT_EQ(again.orbLeft, (std::vector<int>{1, 0, 1}));
+        EXPECT_EQ(again.playState().levelId, c.level);
+        EXPECT_EQ(again.playState().orbLeft, (std::vector<int>{1, 0, 1}));
         if (std::isinf(c.timeLeft)) {
-            EXPECT_TRUE(std::isinf(again.timeLeft));
+            EXPECT_TRUE(std::isinf(again.playState().timeLeft));
         } else {
-            EXPECT_NEAR(again.timeLeft, left - 1, 1) << "the clock ran on for the second";
+            EXPECT_NEAR(again.playState().timeLeft, left - 1, 1) << "the clock ran on for the second";
         }
         EXPECT_TRUE(again.isPlayable());
-        EXPECT_FALSE(again.state.isLevelOver);
+        EXPECT_FALSE(again.playState().state.isLevelOver);
         settle();
-        EXPECT_FALSE(again.state.isLaunched);
+        EXPECT_FALSE(again.playState().state.isLaunched);
     }
 }
 
 TEST_F(Rooms, AnOrbPickedInTheBossRoomLeavesTheCarriedListAsItWas) {
     auto& s = boss("M", 30, {1, 0, 1});
     settle();
-    ASSERT_EQ(s.zubFields.orbObject.size(), 2u);
-    const NodeRef blue = s.zubFields.orbObject[0];
+    ASSERT_EQ(s.playState().zub.orbObject.size(), 2u);
+    const NodeRef blue = s.playState().zub.orbObject[0];
     ASSERT_TRUE(blue);
     const eng::Vec2 at = blue->localToContent(0, 0);
     e().touch.tap(at.x, at.y);
     EXPECT_FALSE(blue) << "picked";
-    EXPECT_EQ(s.orbLeft, (std::vector<int>{1, 0, 1})) << "the room never changes orbLeft";
+    EXPECT_EQ(s.playState().orbLeft, (std::vector<int>{1, 0, 1})) << "the room never changes orbLeft";
     // Through the room's own gateway the room comes back with the orbs of level 24 only.
     touchNode("gateway");
     ms(1020 + 820);
     auto& again = play();
     ASSERT_NE(&again, &s);
-    EXPECT_EQ(again.orbLeft, (std::vector<int>{1, 0, 1}));
-    EXPECT_TRUE(again.levelRoot->findByName("MFblueOrb")) << "picked in the room, not in level 24";
-    EXPECT_FALSE(again.levelRoot->findByName("MFredOrb"));
+    EXPECT_EQ(again.playState().orbLeft, (std::vector<int>{1, 0, 1}));
+    EXPECT_TRUE(again.playState().levelRoot->findByName("MFblueOrb")) << "picked in the room, not in level 24";
+    EXPECT_FALSE(again.playState().levelRoot->findByName("MFredOrb"));
 }
 
 TEST_F(Rooms, TheBackKeyHookReachesEveryPlayScene) {
@@ -190,14 +190,14 @@ TEST_F(Rooms, DelaysThatFireAfterTheRoomHasGoneFindNothing) {
         if (std::string(scene) == "skyRoom") touchNode("portalEntry1");  // 100 ms portal
         placeZub(560, 420);
         s.smokeShow();                  // 650 ms smoke
-        s.state.isSendBackPending = false;
+        zub::PlayArrange::state(s).isSendBackPending = false;
         s.endLevelCheck();              // may start an 800 ms send back
         touchNode("dead1");             // 1000 ms death
         e().scenes().gotoScene("levelselect", {eng::Effect::CrossFade, 333, {}});
         frames(1);  // the room's before-hide ran
-        EXPECT_FALSE(s.levelRoot);
-        EXPECT_FALSE(s.zub);
-        EXPECT_FALSE(s.trail);
+        EXPECT_FALSE(s.playState().levelRoot);
+        EXPECT_FALSE(s.playState().zub.node);
+        EXPECT_FALSE(s.playState().zub.trail);
         ms(2000);
         EXPECT_EQ(e().scenes().currentSceneName(), "levelselect");
         EXPECT_FALSE((zub::sounds().playCount("sendBack") > 0));
@@ -213,23 +213,23 @@ TEST_F(Rooms, TheBossRoomCarriesTheClock) {
         frames(1);
         return *dynamic_cast<zub::PlayScene*>(e().scenes().getScene("bossRoom"));
     }();
-    ASSERT_TRUE(s.clock.clockText);
-    EXPECT_EQ(s.clock.clockText->text(), "17") << "as the room slides in";
+    ASSERT_TRUE(s.playState().clock.clockText);
+    EXPECT_EQ(s.playState().clock.clockText->text(), "17") << "as the room slides in";
     ms(990);
-    EXPECT_EQ(s.clock.clockText->text(), "16");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "16");
     EXPECT_EQ(e().scenes().currentSceneName(), "bossRoom");
     ms(16000);
-    EXPECT_EQ(s.clock.clockText->text(), "00");
+    EXPECT_EQ(s.playState().clock.clockText->text(), "00");
     settle();
     ms(510);
-    EXPECT_EQ(s.endLevelPopup->layout(), Layout::Failure);
+    EXPECT_EQ(s.playState().endLevelPopup->layout(), Layout::Failure);
 }
 
 TEST_F(Rooms, ACarriedTimeOfZeroLosesAtTheFirstTick) {
     auto& s = boss("M", 0);
-    ASSERT_TRUE(s.clock.clockText);
-    EXPECT_EQ(s.clock.clockText->text(), "00");
-    EXPECT_FALSE(s.clock.countDownTimer) << "no tick ever comes";
+    ASSERT_TRUE(s.playState().clock.clockText);
+    EXPECT_EQ(s.playState().clock.clockText->text(), "00");
+    EXPECT_FALSE(s.playState().clock.countDownTimer) << "no tick ever comes";
     ms(510);
     EXPECT_EQ(layout(), Layout::Failure);
 }
@@ -253,17 +253,17 @@ TEST_F(Rooms, OrbsPickedInLevel24AreGoneFromTheBossRoom) {
         auto& s = boss("M", 30, c.carried);
         const char* names[] = {"MFblueOrb", "MFredOrb", "MFyellowOrb"};
         for (int i = 0; i < 3; ++i) {
-            NodeRef orb = s.levelRoot->findByName(names[i]);
+            NodeRef orb = s.playState().levelRoot->findByName(names[i]);
             EXPECT_EQ(static_cast<bool>(orb), c.kept[static_cast<std::size_t>(i)]) << names[i];
         }
         std::vector<std::string> printed;
         for (const auto& l : e().console.lines())
             if (l.text.rfind("orbLeft", 0) == 0) printed.push_back(l.text);
         EXPECT_EQ(printed, c.lines);
-        EXPECT_EQ(s.orbLeft, c.carried) << "the room never changes orbLeft";
+        EXPECT_EQ(s.playState().orbLeft, c.carried) << "the room never changes orbLeft";
         settle();
-        EXPECT_TRUE(s.zubFields.MFOrbBox->isVisible) << "the box floats above Zub, even empty";
-        for (const NodeRef& orb : s.zubFields.orbObject) EXPECT_TRUE(orb->isVisible);
+        EXPECT_TRUE(s.playState().zub.MFOrbBox->isVisible) << "the box floats above Zub, even empty";
+        for (const NodeRef& orb : s.playState().zub.orbObject) EXPECT_TRUE(orb->isVisible);
     }
 }
 
@@ -272,21 +272,21 @@ TEST_F(Rooms, ZubArrivesWithTwoPuffsOfSmokeOnTheButtomWall) {
     const NodeRef marker = node("destination"), floor = node("buttomWall");
     EXPECT_FALSE(marker->isVisible);
     EXPECT_DOUBLE_EQ(marker->y, 900 + marker->height() + 40);
-    EXPECT_TRUE(s.zub->isVisible);
-    EXPECT_TRUE(s.zubFields.MFblueRing->isVisible);
+    EXPECT_TRUE(s.playState().zub.node->isVisible);
+    EXPECT_TRUE(s.playState().zub.MFblueRing->isVisible);
     EXPECT_EQ(smokes(), 1) << "where Zub waited, hidden";
-    EXPECT_EQ(s.state.lastPerch, floor);
-    EXPECT_FALSE(s.state.isLaunched);
+    EXPECT_EQ(s.playState().state.lastPerch, floor);
+    EXPECT_FALSE(s.playState().state.isLaunched);
     frames(1);
     EXPECT_EQ(smokes(), 2);
-    EXPECT_DOUBLE_EQ(s.zub->x, marker->x);
-    EXPECT_DOUBLE_EQ(s.zub->y, perchLine(floor) - 30);
-    EXPECT_EQ(s.zub->sequence(), "wait");
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->x, marker->x);
+    EXPECT_DOUBLE_EQ(s.playState().zub.node->y, perchLine(floor) - 30);
+    EXPECT_EQ(s.playState().zub.node->sequence(), "wait");
     // The room's own markers count the launches; the first plays "first_launch".
-    ASSERT_EQ(s.jumpObject.size(), 2u);
-    dragZubTo(s.zub->x, s.zub->y - 300);
+    ASSERT_EQ(s.playState().jumpObject.size(), 2u);
+    dragZubTo(s.playState().zub.node->x, s.playState().zub.node->y - 300);
     EXPECT_TRUE((zub::sounds().playCount("first_launch") > 0));
-    EXPECT_EQ(s.jumpObject.size(), 1u);
+    EXPECT_EQ(s.playState().jumpObject.size(), 1u);
     EXPECT_TRUE(consoleHas(" #jumpObject = 1"));
 }
 
@@ -318,14 +318,14 @@ TEST_F(Rooms, TheBossGoalFinishesLevel24) {
         settle();
         touchNode("goal");
         EXPECT_TRUE(consoleHas(" You WIN !! "));
-        s.clock.pause();
-        s.clock.secondsLeft = c.left;
+        zub::PlayArrange::clock(s).pause();
+        zub::PlayArrange::clock(s).secondsLeft = c.left;
         ms(1010);
         EXPECT_EQ(layout(), c.layout);
         EXPECT_EQ(zub::databox().getNumber(std::string(c.chapter) + "24", -1), c.stored);
-        EXPECT_EQ(static_cast<bool>(s.endLevelPopup->passed), c.stamp);
+        EXPECT_EQ(static_cast<bool>(s.playState().endLevelPopup->passed), c.stamp);
         if (c.stamp) {
-            EXPECT_FALSE(s.endLevelPopup->next->isVisible);
+            EXPECT_FALSE(s.playState().endLevelPopup->next->isVisible);
         }
         if (*c.created) {
             EXPECT_EQ(zub::databox().getNumber(c.created, -1), c.nextBefore.value_or(0));
@@ -333,7 +333,7 @@ TEST_F(Rooms, TheBossGoalFinishesLevel24) {
         if (std::string(c.chapter) == "S") {
             EXPECT_FALSE(zub::databox().has("S1") || zub::databox().has("F1"));
         }
-        EXPECT_FALSE(s.trail->isEmitting());
+        EXPECT_FALSE(s.playState().zub.trail->isEmitting());
         e().console.clear();
     }
 }
@@ -341,24 +341,24 @@ TEST_F(Rooms, TheBossGoalFinishesLevel24) {
 TEST_F(Rooms, TheBossRoomsPauseHandshakePrintsTheResumeAndClearsTheButtons) {
     auto& s = boss("M", 30);
     settle();
-    ASSERT_TRUE(s.PauseButton);
+    ASSERT_TRUE(s.playState().PauseButton);
     e().touch.tap(580, 40);
-    EXPECT_TRUE(s.state.waitingForResume);
+    EXPECT_TRUE(s.playState().state.waitingForResume);
     EXPECT_TRUE(s.world().isPaused());
     ms(400);
-    const eng::Vec2 at = s.sidebar->resume->localToContent(0, 0);
+    const eng::Vec2 at = s.playState().sidebar->resume->localToContent(0, 0);
     e().touch.tap(at.x, at.y);
     EXPECT_TRUE(s.world().isRunning());
     ms(510);
-    EXPECT_FALSE(s.state.waitingForResume);
+    EXPECT_FALSE(s.playState().state.waitingForResume);
     EXPECT_EQ(consoleCount("true"), 1);
-    EXPECT_DOUBLE_EQ(s.clock.clockText->alpha, 1);
+    EXPECT_DOUBLE_EQ(s.playState().clock.clockText->alpha, 1);
     EXPECT_TRUE(zub::controller().visualButtons.empty()) << "250 ms after the hide the list is cleared";
     // Menu from the pause panel: the trail emitter goes with everything else.
-    const eng::Ref<eng::DisplayObject> trail = s.trail->node();
+    const eng::Ref<eng::DisplayObject> trail = s.playState().zub.trail->node();
     e().touch.tap(580, 40);
     ms(400);
-    const eng::Vec2 menu = s.sidebar->menu->localToContent(0, 0);
+    const eng::Vec2 menu = s.playState().sidebar->menu->localToContent(0, 0);
     e().touch.tap(menu.x, menu.y);
     frames(2);
     EXPECT_FALSE(trail);
@@ -372,8 +372,8 @@ TEST_F(Rooms, TheBossRoomsAwardColumnFollowsTheChapter) {
     for (const Case c : {Case{"M", 38}, Case{"C", 35}, Case{"S", 26}}) {
         SCOPED_TRACE(c.chapter);
         auto& s = boss(c.chapter, 30);
-        ASSERT_EQ(s.awardTimes.size(), 24u);
-        EXPECT_EQ(s.awardTimes[23], c.at24);
+        ASSERT_EQ(s.playState().awardTimes.size(), 24u);
+        EXPECT_EQ(s.playState().awardTimes[23], c.at24);
         EXPECT_EQ(zub::databox().getNumber(std::string(c.chapter) + "24", -1), 0) << "created at creation";
     }
 }

@@ -3,7 +3,7 @@
 // default picture and on a tall phone's.
 #include <gtest/gtest.h>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/shapes.h"
 #include "libs/overscan.h"
 #include "libs/relayout.h"

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/context.h"
+#include "base/context.h"
 #include "core/engine.h"
 #include "engine/engine_fixture.h"
 #include "libs/databox.h"

@@ -4,7 +4,7 @@
 
 #include <any>
 
-#include "app/game_scene.h"
+#include "base/game_scene.h"
 #include "app/startup.h"
 #include "libs/overscan.h"
 #include "libs/sounds.h"

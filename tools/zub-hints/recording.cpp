@@ -22,24 +22,25 @@ eng::Vec2 rounded(eng::Vec2 p) { return {tenth(p.x), tenth(p.y)}; }
 class Recorder {
 public:
     void frame() {
-        auto* scene = dynamic_cast<zub::PlayScene*>(eng::engine().scenes().currentScene());
+        const auto* scene = dynamic_cast<const zub::PlayScene*>(eng::engine().scenes().currentScene());
         if (!scene || scene->sceneName() != zub::sceneName::kLevel) return;
-        while (taken_ < scene->launches.size()) {
-            const zub::LaunchRecord& r = scene->launches[taken_++];
+        const zub::PlayState& play = scene->playState();
+        while (taken_ < play.launches.size()) {
+            const zub::LaunchRecord& r = play.launches[taken_++];
             zub::HintLaunch h{rounded(r.from), rounded(r.to), {rounded(r.from)}, {}};
             for (const eng::Vec2& orb : r.orbs) h.orbs.push_back(rounded(orb));
             hints_.push_back(std::move(h));
             flying_ = true;
         }
         if (!flying_ || hints_.empty()) return;
-        eng::level::Node* z = scene->zub.get();
+        eng::level::Node* z = play.zub.node.get();
         if (!z) {
             flying_ = false;
             return;
         }
         const eng::Vec2 at = z->parent() ? z->parent()->localToContent(z->x, z->y) : eng::Vec2{z->x, z->y};
         std::vector<eng::Vec2>& path = hints_.back().path;
-        const bool ended = scene->isZubResting() || scene->state.isLevelOver;
+        const bool ended = scene->isZubResting() || play.state.isLevelOver;
         if (std::hypot(at.x - path.back().x, at.y - path.back().y) >= kPathSpacing || ended) {
             const eng::Vec2 p = rounded(at);
             if (p.x != path.back().x || p.y != path.back().y) path.push_back(p);

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/damaged_file.h"
+#include "base/damaged_file.h"
 #include "core/engine.h"
 #include "core/temporary_folder.h"
 #include "libs/databox.h"

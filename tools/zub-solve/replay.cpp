@@ -44,12 +44,13 @@ nlohmann::json seedStore(const ReplaySetup& s) {
 /// picked, the nodes removed from the level (named from `names`, the level's node names
 /// in document order, "" for the jump markers, which the markers left count) and the
 /// nodes turned into sensors.
-std::string usedSignature(zub::PlayScene& play, const std::vector<std::string>& names) {
-    const zub::LevelState& st = play.state;
+std::string usedSignature(const zub::PlayScene& play, const std::vector<std::string>& names) {
+    const zub::PlayState& ps = play.playState();
+    const zub::LevelState& st = ps.state;
     std::string out = "g" + std::to_string(st.greenCount) + "r" + std::to_string(st.redBroken) + "y" +
                       std::to_string(st.yellowPassed) + "o";
-    for (int v : play.orbLeft) out += std::to_string(v);
-    const auto& nodes = play.levelRoot->allNodes();
+    for (int v : ps.orbLeft) out += std::to_string(v);
+    const auto& nodes = ps.levelRoot->allNodes();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!nodes[i]) {
             if (i < names.size() && !names[i].empty()) out += " -" + names[i];
@@ -72,16 +73,17 @@ public:
         eng::Engine& e = eng::engine();
         const double now = e.clock.nowMs();
         const std::string scene = e.scenes().currentSceneName();
-        auto* play = dynamic_cast<zub::PlayScene*>(e.scenes().currentScene());
+        const auto* play = dynamic_cast<const zub::PlayScene*>(e.scenes().currentScene());
         if (!play) {
             if (!scene.empty() && scene != zub::sceneName::kReload) finish(Observation::End::Broken, now, "left for " + scene);
             return;
         }
-        if (play->levelRoot && play->levelRoot.get() != namedLevel_) {
+        const zub::PlayState& ps = play->playState();
+        if (ps.levelRoot && ps.levelRoot.get() != namedLevel_) {
             // A new document (the level, or the boss room after the gateway): its names.
-            namedLevel_ = play->levelRoot.get();
+            namedLevel_ = ps.levelRoot.get();
             names_.clear();
-            for (const auto& n : play->levelRoot->allNodes())
+            for (const auto& n : ps.levelRoot->allNodes())
                 names_.push_back(n && !n->hasTag("JUMP") ? n->uniqueName() : std::string());
         }
         using Target = ReplaySetup::Target;
@@ -98,8 +100,8 @@ public:
             }
             return;
         }
-        if (play->endLevelPopup && play->endLevelPopup->layout() != zub::EndLevelPopup::Layout::None) {
-            const auto layout = play->endLevelPopup->layout();
+        if (ps.endLevelPopup && ps.endLevelPopup->layout() != zub::EndLevelPopup::Layout::None) {
+            const auto layout = ps.endLevelPopup->layout();
             const double record = zub::databox().getNumber(setup_.chapter + std::to_string(setup_.level));
             const bool levelGoalCounts = setup_.target == Target::Level || scene == zub::sceneName::kBossRoom;
             if (layout == zub::EndLevelPopup::Layout::Return) {
@@ -110,42 +112,42 @@ public:
                 obs_.award = layout == zub::EndLevelPopup::Layout::Award;
                 finish(levelGoalCounts ? Observation::End::Goal : Observation::End::Death, now);
             } else {
-                finish(play->state.isLevelOver ? Observation::End::Death : Observation::End::Loss, now);
+                finish(ps.state.isLevelOver ? Observation::End::Death : Observation::End::Loss, now);
             }
             return;
         }
-        if (setup_.traceEvery > 0 && play->zub && ++frames_ % setup_.traceEvery == 0) {
-            const eng::Vec2 z = play->zub->localToContent(0, 0);
-            const eng::Vec2 v = play->world().bodyOf(*play->zub).linearVelocity();
+        if (setup_.traceEvery > 0 && ps.zub.node && ++frames_ % setup_.traceEvery == 0) {
+            const eng::Vec2 z = ps.zub.node->localToContent(0, 0);
+            const eng::Vec2 v = play->world().bodyOf(*ps.zub.node).linearVelocity();
             std::fprintf(stderr, "%8.1f ms  zub (%6.1f, %6.1f)  v (%7.1f, %7.1f)  %s\n", now, z.x, z.y, v.x, v.y,
-                         play->state.isLaunched ? "launched" : "");
+                         ps.state.isLaunched ? "launched" : "");
         }
         if (now < setup_.watchFromMs + eng::kFrameMs) return;
         if (holding_) {
             if (!play->isZubResting() && obs_.restLostAfterMs < 0) obs_.restLostAfterMs = now - obs_.rest.timeMs;
             // A Zub struck down shows its popup after the death sequence: wait for it.
-            if (now >= obs_.rest.timeMs + holdMs_ && !play->state.isLevelOver)
+            if (now >= obs_.rest.timeMs + holdMs_ && !ps.state.isLevelOver)
                 finish(Observation::End::Rest, now);
             return;
         }
-        const zub::LevelState& st = play->state;
+        const zub::LevelState& st = ps.state;
         if (play->isZubResting()) {
             Rest& r = obs_.rest;
             r.scene = scene;
             r.perch = st.lastPerch->uniqueName();
-            r.zub = play->zub->localToContent(0, 0);
+            r.zub = ps.zub.node->localToContent(0, 0);
             r.timeMs = now;
             // The sky room has no markers and no limit on launches.
-            r.markersLeft = scene == zub::sceneName::kSkyRoom ? 99 : static_cast<int>(play->jumpObject.size());
+            r.markersLeft = scene == zub::sceneName::kSkyRoom ? 99 : static_cast<int>(ps.jumpObject.size());
             const double s = play->secondsLeft();
             r.secondsLeft = std::isfinite(s) ? static_cast<int>(s) : 42;
             r.orbs.clear();
             // The box stands 110 above a resting Zub; the orbs sit in it.
-            for (const auto& orb : play->zubFields.orbObject)
+            for (const auto& orb : ps.zub.orbObject)
                 if (orb) r.orbs.push_back({orb->uniqueName(), {r.zub.x + orb->x, r.zub.y - 110 + orb->y}});
             r.used = r.scene + " " + usedSignature(*play, names_);
             r.toGoal = -1;
-            for (const auto& n : play->levelRoot->allNodes()) {
+            for (const auto& n : ps.levelRoot->allNodes()) {
                 if (!n) continue;
                 // Where the search should head: the goal, or the gateway when the way on
                 // leads through the follow-on room.

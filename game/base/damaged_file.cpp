@@ -1,4 +1,4 @@
-#include "app/damaged_file.h"
+#include "base/damaged_file.h"
 
 #include <system_error>
 

@@ -1,8 +1,8 @@
-#include "app/cloud_store.h"
+#include "base/cloud_store.h"
 
 #include <utility>
 
-#include "app/damaged_file.h"
+#include "base/damaged_file.h"
 
 namespace zub {
 
