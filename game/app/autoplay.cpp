@@ -67,8 +67,12 @@ std::optional<Solution> loadSolution(const std::string& chapter, int level, std:
 }
 
 /// The moment the solver takes for "Zub has come to rest", in a level that is running
-/// (the intro and the help panels hold the world still while Zub already stands).
-bool zubRests(const PlayScene& play) { return play.isZubResting() && play.world().isRunning(); }
+/// with no panel over it. The intro and the help panels hold the world still while Zub
+/// already stands; on a level that has both (a later chapter's first level played from a
+/// new save) the help panel lets the world go while the intro is still up.
+bool zubRests(const PlayScene& play) {
+    return play.isZubResting() && play.world().isRunning() && !play.isPanelOpen();
+}
 
 /// The number of levels of a chapter.
 int levelCount(const std::string& chapter) { return chapterOf(chapter).levelCount(); }
