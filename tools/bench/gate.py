@@ -37,7 +37,8 @@ INSTRUCTION_LIMITS = [
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution; the worst are the goal frames that save the store. As the
     # median frame gets cheaper this ratio rises though the worst frame does not change.
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.87),
+    # (It moves by a few per cent from run to run: 5.71 to 5.88 on M6 over four runs.)
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.88),
 ]
 
 PLAIN_LIMITS = [
