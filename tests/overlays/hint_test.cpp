@@ -34,8 +34,8 @@ TEST_F(OverlayTest, ThreeFailuresInARowOnOneLevelCallForAHint) {
         EXPECT_EQ(h.offersHint("M", level), s.offered) << s.level;
     }
     // A level without hints never offers one, however often it fails.
-    for (int i = 0; i < 4; ++i) h.noteOutcome("C", 1, true);
-    EXPECT_FALSE(h.offersHint("C", 1));
+    for (int i = 0; i < 4; ++i) h.noteOutcome("F", 2, true);
+    EXPECT_FALSE(h.offersHint("F", 2));
     EXPECT_FALSE(zub::databox().has("hintsUsed")) << "the streak lives in the run, not in the store";
 }
 
