@@ -1,7 +1,7 @@
 # Entry points for players and developers. See README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-asan build bench bench-gate art sounds clean fuzz fuzz-build soak reliability
+.PHONY: deps play test test-asan build bench bench-gate art preparse sounds clean fuzz fuzz-build soak reliability
 
 deps:
 	bash tools/setup/install-deps.sh
@@ -63,6 +63,12 @@ art:
 	bash tools/setup/install-deps.sh --content
 	python3 tools/art/bake_images.py
 	python3 tools/art/bake_sheets.py
+	$(MAKE) preparse
+
+# The pre-parsed forms of the shipped tilesets and sheet frame data (level/preparsed.h):
+# run after a tileset or a sheet changes; the level tests say when one is out of date.
+preparse: build
+	./build/release/zub-preparse
 
 sounds:
 	bash tools/setup/install-deps.sh --content

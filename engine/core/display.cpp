@@ -1,6 +1,7 @@
 #include "core/display.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/render.h"
 #include "core/touch.h"
@@ -41,7 +42,15 @@ void DisplayObject::toBack() {
 }
 
 Affine DisplayObject::localTransform() const {
-    return Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+    // Compared bit for bit, so that a pose the cache holds gives exactly what computing it
+    // would (-0 and NaN included).
+    const double pose[5] = {x, y, rotation, xScale, yScale};
+    if (!poseCached_ || std::memcmp(pose, cachedPose_, sizeof pose) != 0) {
+        std::memcpy(cachedPose_, pose, sizeof pose);
+        cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+        poseCached_ = true;
+    }
+    return cachedLocal_;
 }
 
 Affine DisplayObject::contentTransform() const {

@@ -85,6 +85,8 @@ public:
     bool isOnScreen() const;
 
     virtual void render(RenderContext&) const {}
+    /// This object as a group, or null (cheaper than a dynamic_cast in the tree walks).
+    virtual Group* asGroup() { return nullptr; }
 
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
     Ref<DisplayObject> ref() { return Ref<DisplayObject>(shared_from_this()); }
@@ -100,6 +102,12 @@ private:
     void markRemoved();
     Group* parent_ = nullptr;
     bool removed_ = false;
+    /// The pose (x, y, rotation, xScale, yScale) localTransform() last turned into a
+    /// transform, and that transform: most objects do not move from one frame to the next,
+    /// and the same pose gives the same transform without its sine and cosine again.
+    mutable double cachedPose_[5] = {};
+    mutable Affine cachedLocal_;
+    mutable bool poseCached_ = false;
 };
 
 class Group : public DisplayObject {
@@ -125,6 +133,7 @@ public:
     Bounds localBox() const override;
     Bounds contentBounds() const override;
     void render(RenderContext& ctx) const override;
+    Group* asGroup() override { return this; }
 
 protected:
     void onRemoved() override;

@@ -7,6 +7,9 @@ namespace eng {
 
 TimerHandle Timers::performWithDelay(double delayMs, Callback fn, int iterations, OwnerId owner) {
     const std::uint32_t index = pool_.acquire();
+    // Room for every slot to be due at once, made now while the pool grows, so that the
+    // frame in which more timers fall due together than ever before does not allocate.
+    if (dueIndex_.capacity() < pool_.size()) dueIndex_.reserve(std::max<std::size_t>(pool_.size(), 2 * dueIndex_.capacity()));
     Slot& s = pool_[index];
     s.paused = false;
     s.delay = std::max(0.0, delayMs);

@@ -63,14 +63,16 @@ bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& 
         DisplayObject* c = it->get();
         if (c->isRemoved() || c->parent() != &g) continue;
         const bool shown = c->isVisible && c->alpha > 0;
+        Group* sub = c->asGroup();
+        if (sub && !sub->isVisible) continue;
+        // Most objects take no touches: they are passed over before their transform is made.
+        if (!sub && (!c->wantsTouches() || (!shown && !c->isHitTestable))) continue;
         const Affine t = toContent * c->localTransform();
-        if (auto* sub = dynamic_cast<Group*>(c)) {
-            if (!sub->isVisible) continue;
+        if (sub) {
             if (deliverTopDown(*sub, t, e)) return true;
             if (!sub->wantsTouches()) continue;
+            if (!shown && !c->isHitTestable) continue;
         }
-        if (!c->wantsTouches()) continue;
-        if (!shown && !c->isHitTestable) continue;
         const Vec2 local = t.inverse().apply({e.x, e.y});
         if (!c->hitTest(local)) continue;
         e.target = c;

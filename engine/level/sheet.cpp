@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "core/engine.h"
+#include "level/preparsed.h"
 
 namespace eng::level {
 
@@ -50,24 +50,17 @@ std::string sheetImagePath(const std::string& sheetPath) {
 // ---- JsonSheetModule --------------------------------------------------------------------
 
 struct JsonSheetModule::Data {
-    SpriteSheetData sheet;
-    std::map<std::string, int> names;
+    SheetTables tables;
     std::string error;
 };
 
-namespace {
-
-std::shared_ptr<const JsonSheetModule::Data> parseSheetData(const std::string& path) {
-    auto d = std::make_shared<JsonSheetModule::Data>();
-    const auto text = engine().files.readResource(path);
-    if (!text) {
-        d->error = "cannot read " + path;
-        return d;
-    }
+std::string parseSheetText(std::string_view text, const std::string& path, SheetTables& out) {
+    std::string error;
+    out = {};
     try {
-        const auto j = nlohmann::json::parse(*text);
-        d->sheet.sheetContentWidth = j.at("sheetContentWidth").get<double>();
-        d->sheet.sheetContentHeight = j.at("sheetContentHeight").get<double>();
+        const auto j = nlohmann::json::parse(text);
+        out.sheet.sheetContentWidth = j.at("sheetContentWidth").get<double>();
+        out.sheet.sheetContentHeight = j.at("sheetContentHeight").get<double>();
         int index = 0;
         for (const auto& f : j.at("frames")) {
             SheetFrame fr;
@@ -79,21 +72,35 @@ std::shared_ptr<const JsonSheetModule::Data> parseSheetData(const std::string& p
             fr.sourceY = f.value("sourceY", 0.0);
             fr.sourceWidth = f.value("sourceWidth", fr.width);
             fr.sourceHeight = f.value("sourceHeight", fr.height);
-            d->sheet.frames.push_back(fr);
+            out.sheet.frames.push_back(fr);
             ++index;
             const std::string name = f.at("name").get<std::string>();
-            if (!d->names.emplace(name, index).second) {
-                d->error = path + ": frame name \"" + name + "\" appears twice";
+            if (!out.names.emplace(name, index).second) {
+                error = path + ": frame name \"" + name + "\" appears twice";
                 break;
             }
         }
     } catch (const nlohmann::json::exception& e) {
-        d->error = path + ": malformed frame data (" + e.what() + ")";
+        error = path + ": malformed frame data (" + e.what() + ")";
     }
-    if (!d->error.empty()) {
-        d->sheet = {};
-        d->names.clear();
+    if (!error.empty()) out = {};
+    return error;
+}
+
+namespace {
+
+std::shared_ptr<const JsonSheetModule::Data> readSheetData(const std::string& path) {
+    auto d = std::make_shared<JsonSheetModule::Data>();
+    const auto full = engine().files.resolveResource(path);
+    const auto text = full ? Files::readFile(*full) : std::nullopt;
+    if (!text) {
+        d->error = "cannot read " + path;
+        return d;
     }
+    // The pre-parsed form beside the file, when it was made from this very text.
+    if (const auto form = Files::readFile(full->string() + std::string(kPreparsedSuffix)))
+        if (decodeSheetTables(*form, path, *text, d->tables)) return d;
+    d->error = parseSheetText(*text, path, d->tables);
     return d;
 }
 
@@ -106,7 +113,7 @@ JsonSheetModule::JsonSheetModule(std::string dataPath) {
     const std::string key = engine().files.resourceRoot.string() + '\n' + dataPath;
     auto it = cache.find(key);
     if (it == cache.end()) {
-        auto d = parseSheetData(dataPath);
+        auto d = readSheetData(dataPath);
         if (!d->error.empty()) {
             data_ = d;  // not cached: a later call may find the file fixed
             return;
@@ -118,13 +125,13 @@ JsonSheetModule::JsonSheetModule(std::string dataPath) {
 
 bool JsonSheetModule::ok() const { return data_->error.empty(); }
 const std::string& JsonSheetModule::error() const { return data_->error; }
-SpriteSheetData JsonSheetModule::getSpriteSheetData() const { return data_->sheet; }
-std::map<std::string, int> JsonSheetModule::getFrameNamesMap() const { return data_->names; }
-int JsonSheetModule::getFramesCount() const { return static_cast<int>(data_->sheet.frames.size()); }
+SpriteSheetData JsonSheetModule::getSpriteSheetData() const { return data_->tables.sheet; }
+std::map<std::string, int> JsonSheetModule::getFrameNamesMap() const { return data_->tables.names; }
+int JsonSheetModule::getFramesCount() const { return static_cast<int>(data_->tables.sheet.frames.size()); }
 
 std::optional<int> JsonSheetModule::getFrameForName(const std::string& name) const {
-    auto it = data_->names.find(name);
-    if (it == data_->names.end()) return std::nullopt;
+    auto it = data_->tables.names.find(name);
+    if (it == data_->tables.names.end()) return std::nullopt;
     return it->second;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "physics/body_def.h"
@@ -61,10 +62,20 @@ std::string sheetModuleName(const std::string& sheetPath);
 /// "Published/MysticForest" -> "Published/MysticForest.png"; a path with an extension is kept.
 std::string sheetImagePath(const std::string& sheetPath);
 
+/// A sheet's frame data and frame names, as a frame-data file gives them.
+struct SheetTables {
+    SpriteSheetData sheet;
+    std::map<std::string, int> names;
+};
+/// Reads the text of a frame-data file (format below) at resource-relative `path`: ""
+/// and `out` filled, or the error (and `out` empty).
+std::string parseSheetText(std::string_view text, const std::string& path, SheetTables& out);
+
 /// Frame data read from a JSON file under the resource root:
 /// {"sheetContentWidth", "sheetContentHeight", "frames": [{name, x, y, width, height,
-/// sourceX, sourceY, sourceWidth, sourceHeight}, ...]} in index order. The file is read
-/// once per path and engine resource root; each call returns fresh copies.
+/// sourceX, sourceY, sourceWidth, sourceHeight}, ...]} in index order, or from its
+/// pre-parsed form (level/preparsed.h). The file is read once per path and engine resource
+/// root; each call returns fresh copies.
 class JsonSheetModule : public SheetModule {
 public:
     explicit JsonSheetModule(std::string dataPath);

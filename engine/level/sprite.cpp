@@ -1,6 +1,9 @@
 #include "level/sprite.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "core/engine.h"
 #include "core/image.h"
@@ -76,6 +79,7 @@ void Sprite::addSequence(Sequence s) {
     for (auto& existing : sequences_)
         if (existing.name == s.name) {
             existing = std::move(s);
+            nextStepAtMs_ = -std::numeric_limits<double>::infinity();  // it may be the active one
             return;
         }
     sequences_.push_back(std::move(s));
@@ -109,6 +113,7 @@ bool Sprite::setSequence(const std::string& name) {
 
 void Sprite::restart() {
     if (active_ < 0) return;
+    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     loopsDone_ = 0;
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
@@ -117,6 +122,7 @@ void Sprite::restart() {
 
 void Sprite::play() {
     if (active_ < 0 || playing_) return;
+    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
 }
@@ -124,12 +130,17 @@ void Sprite::play() {
 void Sprite::pause() { playing_ = false; }
 
 void Sprite::showStep(std::size_t step) {
+    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     step_ = step;
     setFrame(sequences_[static_cast<std::size_t>(active_)].frames[step]);
 }
 
-void Sprite::update(double nowMs) {
-    if (!playing_ || active_ < 0) return;
+void Sprite::advance(double nowMs) {
+    if (!playing_ || active_ < 0) {
+        // Nothing to do until play(), restart() or a new sequence, which look again.
+        nextStepAtMs_ = std::numeric_limits<double>::infinity();
+        return;
+    }
     const Sequence& s = sequences_[static_cast<std::size_t>(active_)];
     // Catch up over as many frames as the time passed covers.
     while (nowMs - stepStartMs_ >= s.durationsMs[step_]) {
@@ -141,9 +152,31 @@ void Sprite::update(double nowMs) {
         ++loopsDone_;
         if (s.loopCount > 0 && loopsDone_ >= s.loopCount) {
             playing_ = false;
+            nextStepAtMs_ = std::numeric_limits<double>::infinity();
             return;
         }
         showStep(0);
+    }
+    scheduleNextStep();
+}
+
+void Sprite::scheduleNextStep() {
+    // The step is due once nowMs - stepStartMs_ >= d. That difference never falls as nowMs
+    // grows, so the earliest time it holds is a bound below which no update does anything:
+    // start + d, moved down while the time just before it qualifies as well. Updates at or
+    // after the bound run the comparison itself, so the steps come when they always did.
+    const double d = sequences_[static_cast<std::size_t>(active_)].durationsMs[step_];
+    double t = stepStartMs_ + d;
+    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
+    if (!(t > 0) || !std::isfinite(t)) return;  // (times are positive; others just look each time)
+    for (int tries = 0; tries < 4; ++tries) {
+        // The double just below t (t is positive and finite).
+        const double before = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t) - 1);
+        if (!(before - stepStartMs_ >= d)) {
+            nextStepAtMs_ = t;
+            return;
+        }
+        t = before;
     }
 }
 

@@ -8,6 +8,7 @@
 // level runtime calls it every frame while the level exists).
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,13 +72,19 @@ public:
     void play();
     void pause();
     bool isPlaying() const { return playing_; }
-    /// Advances the active sequence to the engine time `nowMs`.
-    void update(double nowMs);
+    /// Advances the active sequence to the engine time `nowMs`. Called for every animated
+    /// sprite every frame, so a call before the next step is due returns at once.
+    void update(double nowMs) {
+        if (nowMs >= nextStepAtMs_) advance(nowMs);
+    }
 
     void render(RenderContext& ctx) const override;
 
 private:
+    void advance(double nowMs);
     void showStep(std::size_t step);
+    /// Works out nextStepAtMs_ for the active step of a playing sequence.
+    void scheduleNextStep();
     std::shared_ptr<const FrameSet> frames_;
     std::vector<Sequence> sequences_;
     int active_ = -1;
@@ -86,6 +93,8 @@ private:
     double stepStartMs_ = 0;
     bool playing_ = false;
     int frame_ = 1;
+    /// No update before this time changes anything; -infinity: the next update looks.
+    double nextStepAtMs_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace eng::level

@@ -7,6 +7,7 @@
 #include "core/engine.h"
 #include "level/document_limits.h"
 #include "level/document_paths.h"
+#include "level/preparsed.h"
 #include "level/sheet.h"
 
 namespace eng::level {
@@ -105,6 +106,30 @@ std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string
     return ts;
 }
 
+std::shared_ptr<Tileset> parseTilesetText(std::string_view text, const std::string& path, std::string& error) {
+    std::string limitError;
+    std::optional<nlohmann::json> decoded = parseJsonText(text, kDocumentText, limitError);
+    if (decoded)
+        if (auto limit = checkDocumentLimits(*decoded)) limitError = *limit;
+    if (!decoded || !limitError.empty()) {
+        error = "malformed tileset " + path + " (" + limitError + ")";
+        return nullptr;
+    }
+    try {
+        const nlohmann::json& j = *decoded;
+        if (!j.is_object() || j.value("type", std::string()) != "tileset") {
+            error = "tileset " + path + " is not a Tiled JSON tileset";
+            return nullptr;
+        }
+        auto ts = parseTileset(j, path);
+        ts->path = path;
+        return ts;
+    } catch (const nlohmann::json::exception& e) {
+        error = "malformed tileset " + path + " (" + e.what() + ")";
+        return nullptr;
+    }
+}
+
 std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string& error) {
     struct Cached {
         std::int64_t time = 0;
@@ -128,28 +153,12 @@ std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string&
         error = "cannot read tileset " + path;
         return nullptr;
     }
-    std::string limitError;
-    std::optional<nlohmann::json> decoded = parseJsonText(*data, kDocumentText, limitError);
-    if (decoded)
-        if (auto limit = checkDocumentLimits(*decoded)) limitError = *limit;
-    if (!decoded || !limitError.empty()) {
-        error = "malformed tileset " + path + " (" + limitError + ")";
-        return nullptr;
-    }
-    try {
-        const nlohmann::json& j = *decoded;
-        if (!j.is_object() || j.value("type", std::string()) != "tileset") {
-            error = "tileset " + path + " is not a Tiled JSON tileset";
-            return nullptr;
-        }
-        auto ts = parseTileset(j, path);
-        ts->path = path;
-        cache[key] = Cached{time, size, ts};
-        return ts;
-    } catch (const nlohmann::json::exception& e) {
-        error = "malformed tileset " + path + " (" + e.what() + ")";
-        return nullptr;
-    }
+    // The pre-parsed form beside the file, when it was made from this very text.
+    std::shared_ptr<Tileset> ts;
+    if (const auto form = Files::readFile(key + std::string(kPreparsedSuffix))) ts = decodeTileset(*form, path, *data);
+    if (!ts) ts = parseTilesetText(*data, path, error);
+    if (ts) cache[key] = Cached{time, size, ts};
+    return ts;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/properties.h"
@@ -71,8 +72,13 @@ struct Tileset {
 /// or the map for an embedded one). Throws nlohmann::json errors on wrong field types.
 std::shared_ptr<Tileset> parseTileset(const nlohmann::json& j, const std::string& basePath);
 
-/// An external tileset by resource-relative path, parsed once while the file is unchanged.
-/// Null with `error` set when it cannot be read or parsed.
+/// A tileset document's text read as the tileset at resource-relative `path`: null with
+/// `error` set when it breaks the document limits or is not a Tiled JSON tileset.
+std::shared_ptr<Tileset> parseTilesetText(std::string_view text, const std::string& path, std::string& error);
+
+/// An external tileset by resource-relative path, read once while the file is unchanged:
+/// from its pre-parsed form when one made from the file's text lies beside it
+/// (level/preparsed.h), else parsed. Null with `error` set when it cannot be read or parsed.
 std::shared_ptr<const Tileset> loadTileset(const std::string& path, std::string& error);
 
 /// The frames the tiles of a tileset draw: the sheet's frames for a sheet tileset (null

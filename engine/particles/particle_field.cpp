@@ -116,30 +116,29 @@ void ParticleField::dropDead(bool deadBehind) {
         first_ = 0;
         return;
     }
-    // Keep the live ones in order: each array's live values move down over the dead. Ages
-    // and lives tell which stay, so they move last, together.
+    // Keep the live ones in order. Those before the first dead one stay where they are;
+    // after it each array's runs of live values move down over the dead, the runs worked
+    // out once (a few particles die at a time, so the runs are long).
     const double* age = p_.ageMs.data();
     const double* life = p_.lifeMs.data();
-    std::size_t kept = 0;
-    auto compact = [&](auto& v) {
-        kept = 0;
-        for (std::size_t i = first_; i < n; ++i)
-            if (age[i] < life[i]) v[kept++] = v[i];
-        v.resize(kept);
-    };
+    std::size_t firstDead = first_;
+    while (firstDead < n && age[firstDead] < life[firstDead]) ++firstDead;
+    kept_.reserve(p_.capacity());  // allocates only when the pool itself has grown
+    kept_.clear();
+    std::size_t end = firstDead;
+    for (std::size_t i = firstDead; i < n; ++i) {
+        if (!(age[i] < life[i])) continue;
+        const auto at = static_cast<std::uint32_t>(i);
+        if (!kept_.empty() && kept_.back().second == at) ++kept_.back().second;
+        else kept_.emplace_back(at, at + 1);
+        ++end;
+    }
     p_.each([&](auto& v) {
-        if (static_cast<const void*>(&v) != &p_.ageMs && static_cast<const void*>(&v) != &p_.lifeMs) compact(v);
+        auto* data = v.data();
+        auto* to = data + firstDead;
+        for (const auto& [from, until] : kept_) to = std::copy(data + from, data + until, to);
+        v.resize(end);
     });
-    kept = 0;
-    for (std::size_t i = first_; i < n; ++i)
-        if (p_.ageMs[i] < p_.lifeMs[i]) {
-            p_.ageMs[kept] = p_.ageMs[i];
-            p_.lifeMs[kept] = p_.lifeMs[i];
-            ++kept;
-        }
-    p_.ageMs.resize(kept);
-    p_.lifeMs.resize(kept);
-    first_ = 0;
 }
 
 void ParticleField::integrate(double dtMs, double gx, double gy, double sx, double sy) {

@@ -3,7 +3,9 @@
 // already out), advanced once per frame and drawn as tinted, textured quads.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/display.h"
@@ -84,6 +86,7 @@ protected:
     /// Room for this many live particles, made now so that emitting does not allocate.
     void reservePool(std::size_t n) {
         p_.each([n](auto& v) { v.reserve(n); });
+        kept_.reserve(n);
     }
     /// Adds a particle after the live ones.
     void addParticle(const Particle& p);
@@ -93,8 +96,12 @@ protected:
     std::size_t liveEnd() const { return p_.count(); }
 
 private:
-    /// Takes out the space of the particles before first_ and every dead one behind it.
+    /// Takes out the space of the particles before first_, or (deadBehind) every dead one
+    /// behind it.
     void dropDead(bool deadBehind);
+    /// The runs of particles kept by dropDead(true) ([begin, end) each), worked out once
+    /// for every array.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kept_;
     // The live particles are indexes first_..: particles of one life die oldest first,
     // so the dead are left behind the front instead of moving every live one each frame;
     // the space is taken back when the pool would have to grow.

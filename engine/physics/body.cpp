@@ -93,6 +93,7 @@ void Body::applyForce(double fx, double fy, double atX, double atY) {
         const b2Vec2 j(float(fx * w.forcePulse), float(fy * w.forcePulse));
         s.pulse += j;
         s.pulseAngular += b2Cross(w.toMetres(atX, atY) - b.GetWorldCenter(), j);
+        w.pulsed.push_back(&s);
     });
 }
 
@@ -100,6 +101,7 @@ void Body::applyForce(double fx, double fy) {
     change(world_, index_, generation_, [fx, fy](WorldState& w, BodySlot& s, b2Body&) {
         w.pullFromObject(s);
         s.pulse += b2Vec2(float(fx * w.forcePulse), float(fy * w.forcePulse));
+        w.pulsed.push_back(&s);
     });
 }
 

@@ -18,6 +18,7 @@ constexpr double kDegrees = 180.0 / kPi;
 WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) {
     world->SetContactListener(this);
     deferred.reserve(16);
+    pulsed.reserve(16);
 }
 
 WorldState::~WorldState() {
@@ -202,8 +203,8 @@ void WorldState::rebuildMoving() {
 
 void WorldState::prepareStep(float dt) {
     // Every body is looked at (code may move any object, a perch as well as Zub), but
-    // only the few reads that tell whether anything changed: the object's life, its pose
-    // against the one last written, and the pulse.
+    // only the few reads that tell whether anything changed: the object's life and its
+    // pose against the one last written.
     const std::size_t n = slotList.size();
     for (std::uint32_t i = 0; i < n; ++i) {
         BodySlot& s = *slotList[i];
@@ -214,13 +215,16 @@ void WorldState::prepareStep(float dt) {
             continue;
         }
         if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) pullFromObject(s);
-        if (s.pulse.x != 0 || s.pulse.y != 0 || s.pulseAngular != 0) {
-            s.body->ApplyForceToCenter((1.0f / dt) * s.pulse, true);
-            s.body->ApplyTorque(s.pulseAngular / dt, true);
-            s.pulse.SetZero();
-            s.pulseAngular = 0;
-        }
     }
+    // A force adds to its own body alone, so the pulses may follow the poses.
+    for (BodySlot* s : pulsed) {
+        if (!s->active || !s->body || (s->pulse.x == 0 && s->pulse.y == 0 && s->pulseAngular == 0)) continue;
+        s->body->ApplyForceToCenter((1.0f / dt) * s->pulse, true);
+        s->body->ApplyTorque(s->pulseAngular / dt, true);
+        s->pulse.SetZero();
+        s->pulseAngular = 0;
+    }
+    pulsed.clear();
 }
 
 void WorldState::followBodies() {

@@ -88,6 +88,9 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// The slots of moving (dynamic and kinematic) bodies, in index order; a slot stays
     /// listed after its body goes and is skipped then, and leaves at the next rebuild.
     std::vector<std::uint32_t> movingSlots;
+    /// Slots given a one-step force since the last step (a slot may be listed twice); the
+    /// step applies their pulses instead of looking at every body's.
+    std::vector<BodySlot*> pulsed;
     bool movingDirty = false;
     void rebuildMoving();
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index

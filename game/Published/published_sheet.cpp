@@ -1,10 +1,19 @@
 #include "Published/published_sheet.h"
 
+#include "core/engine.h"
+
 namespace zub::Published {
 
 std::string PublishedSheet::moduleName() const { return eng::level::sheetModuleName(sheetPath_); }
 
-eng::level::JsonSheetModule PublishedSheet::data() const { return eng::level::JsonSheetModule(sheetPath_ + ".json"); }
+const eng::level::JsonSheetModule& PublishedSheet::data() const {
+    const std::string& root = eng::engine().files.resourceRoot.native();
+    if (!data_ || !data_->ok() || dataRoot_ != root) {
+        data_.emplace(sheetPath_ + ".json");
+        dataRoot_ = root;
+    }
+    return *data_;
+}
 
 eng::level::SpriteSheetData PublishedSheet::getSpriteSheetData() const { return data().getSpriteSheetData(); }
 

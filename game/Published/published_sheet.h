@@ -1,8 +1,10 @@
 // PublishedSheet: a sprite-sheet module of the game. Its frames come from the frame-data
 // file that the art pipeline writes beside the packed sheet image ("Published/<Sheet>.json"),
-// so the module and the sheet never disagree. Every call returns fresh data.
+// so the module and the sheet never disagree. The file is read once per resource root;
+// every call returns fresh data.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "level/sheet.h"
@@ -26,8 +28,11 @@ public:
     std::optional<int> getFrameForName(const std::string& name) const override;
 
 private:
-    eng::level::JsonSheetModule data() const;
+    /// The frame data for the engine's resource root, read at the first call for that root.
+    const eng::level::JsonSheetModule& data() const;
     std::string sheetPath_;
+    mutable std::optional<eng::level::JsonSheetModule> data_;
+    mutable std::string dataRoot_;
 };
 
 }  // namespace zub::Published

@@ -94,10 +94,13 @@ TEST_F(Sheets, BakedFilesMatchTheirSourcesAndGenerators) {
     }
     // The animation tilesets beside the sheets ("...Animations.tsj") come from the level
     // tools, which name Zub's animations over these frames; they are not baked here.
+    // The pre-parsed forms (".pre") come from zub-preparse, which tests/level/preparsed_test.cpp
+    // keeps current.
     auto fromLevelTools = [](const fs::path& p) { return p.filename().string().ends_with("Animations.tsj"); };
+    auto preparsed = [](const fs::path& p) { return p.extension() == ".pre"; };
     for (const auto& entry : fs::recursive_directory_iterator(kPublished)) {
         if (entry.is_regular_file() && entry.path().filename() != "sheets.manifest.json" &&
-            !fromLevelTools(entry.path())) {
+            !fromLevelTools(entry.path()) && !preparsed(entry.path())) {
             EXPECT_TRUE(listed("outputs", entry.path())) << repoPath(entry.path()) << " is not a baked output";
         }
     }

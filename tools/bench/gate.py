@@ -27,16 +27,18 @@ EXACT_MARGIN = 0.05
 # (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 2.87),
+    ("BM_FlightFrameM13", "ratio", 1.3, 2.84),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
-    # A run started straight in a level reads the tilesets in its first load: kept as it is.
-    ("BM_LevelLoad", "cold_ratio", 3.0, 5.50),
+    # A run started straight in a level reads the tilesets (their pre-parsed forms) in its
+    # first load.
+    ("BM_LevelLoad", "cold_ratio", 3.0, None),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution; the worst are the frames of a touch that starts an aim (its
     # walk of the display tree); the goal frames, which save the store, are at most 4.7. As the
     # median frame gets cheaper this ratio rises though the worst frame does not change.
+    # (It moves by a few per cent from run to run.)
     ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.36),
 ]
 

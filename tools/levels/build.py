@@ -88,7 +88,7 @@ def main():
                 if json.load(f) != maker.tileset(tsj):
                     stale.append(tsj)
         elif write_json(tsj, maker.tileset(tsj)):
-            print("wrote", os.path.relpath(tsj, frames.ROOT))
+            print("wrote", os.path.relpath(tsj, frames.ROOT), "(then run make preparse for its pre-parsed form)")
     for code in wanted:
         if code not in jobs:
             sys.exit("no description for " + code)

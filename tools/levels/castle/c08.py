@@ -1,4 +1,4 @@
-"""C8 Bank Shot: the arrow's shot, bounced off the far wall, lands the key.
+"""C8 Ricochet: the arrow's shot, bounced off the far wall, lands the key.
 
 The key lies in the top left corner over a shelf of spikes, open only on its
 right, far above Zub. A boost arrow stands near Zub pointing up and to the

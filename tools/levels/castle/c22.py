@@ -1,4 +1,4 @@
-"""C22 Three Locks: the blue, the red and the yellow orb, each on its own throw.
+"""C22 The Watchtower: the blue, the red and the yellow orb, each on its own throw.
 
 Zub starts high in the right-hand tower. A wall of spikes shuts the tower off
 from the hall, and a blue platform shuts its upper floor off from the lower one.

@@ -1,4 +1,4 @@
-"""C22-2 The Long Gallery: the sky room behind the gateway of C22.
+"""C22-2 The Sky Gallery: the sky room behind the gateway of C22.
 
 A plank floor floats in the dusk with a bracket high on each side. From the
 left bracket a throw through the tail of the arrow beside it is sped along a

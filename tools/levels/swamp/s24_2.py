@@ -1,4 +1,4 @@
-"""S24-2 The Thorn King's Hall: the boss room, the second half of S24.
+"""S24-2 The Thorn King's Bog: the boss room, the second half of S24.
 
 Zub arrives on the mud floor of the hall under the clock carried from S24.
 The key lies in a chamber high on the left, shut the two ways the gateway
