@@ -27,7 +27,7 @@ EXACT_MARGIN = 0.05
 # (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 2.84),
+    ("BM_FlightFrameM13", "ratio", 1.3, 2.75),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -35,11 +35,11 @@ INSTRUCTION_LIMITS = [
     # first load.
     ("BM_LevelLoad", "cold_ratio", 3.0, None),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
-    # Over every stored solution; the worst are the frames of a touch that starts an aim (its
-    # walk of the display tree); the goal frames, which save the store, are at most 4.7. As the
-    # median frame gets cheaper this ratio rises though the worst frame does not change.
-    # (It moves by a few per cent from run to run.)
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.36),
+    # Over every stored solution; the worst is M13's first frame (Box2D's first step of the
+    # level's world finds all its contacts); the touch that starts an aim and the goal frames,
+    # which save the store, are under 5. As the median frame gets cheaper this ratio rises
+    # though the worst frame does not change. (It moves by a few per cent from run to run.)
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.02),
 ]
 
 PLAIN_LIMITS = [
