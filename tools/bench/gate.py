@@ -42,6 +42,8 @@ INSTRUCTION_LIMITS = [
     ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.02),
 ]
 
+WORST = "BM_WorstFrameEverySolution"
+
 PLAIN_LIMITS = [
     # Allocation counts are exact: no margin.
     ("BM_FlightAllocationsEveryLevel", "worst_steady_per_frame", 0.0, None, 0.0),
@@ -50,22 +52,45 @@ PLAIN_LIMITS = [
 ]
 
 
-def run_benchmarks(bench, filter_, out, env, valgrind_out=None):
-    cmd = [bench, "--benchmark_filter=" + filter_, "--benchmark_out=" + out, "--benchmark_out_format=json"]
-    if valgrind_out:
-        cmd = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + valgrind_out] + cmd
-    started = time.time()
-    cpu = os.times()
-    result = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    after = os.times()
-    cpu_s = (after.children_user - cpu.children_user) + (after.children_system - cpu.children_system)
-    print(f"gate: {' '.join(cmd[:1] if not valgrind_out else cmd[:2])} ... {filter_}: "
-          f"{time.time() - started:.0f} s, {cpu_s:.0f} s CPU", flush=True)
-    if result.returncode != 0:
-        sys.stderr.write(result.stderr)
-        sys.exit(f"gate: the benchmarks failed ({result.returncode})")
-    with open(out) as f:
-        return {b["name"].split("/iterations:")[0]: b for b in json.load(f)["benchmarks"]}, result.stderr
+class BenchmarkRun:
+    """One run of the benchmark program, started at once; `result()` waits for it."""
+
+    def __init__(self, bench, filter_, out, env, valgrind_out=None):
+        cmd = [bench, "--benchmark_filter=" + filter_, "--benchmark_out=" + out, "--benchmark_out_format=json"]
+        if valgrind_out:
+            cmd = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + valgrind_out] + cmd
+        self.what = f"{' '.join(cmd[:1] if not valgrind_out else cmd[:2])} ... {filter_}"
+        if env.get("ZUB_BENCH_SOLUTIONS"):
+            self.what += f" ({len(env['ZUB_BENCH_SOLUTIONS'].split(','))} solutions)"
+        self.out = out
+        self.started = time.time()
+        self.process = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+    def result(self):
+        _, stderr = self.process.communicate()
+        print(f"gate: {self.what}: {time.time() - self.started:.0f} s", flush=True)
+        if self.process.returncode != 0:
+            sys.stderr.write(stderr)
+            sys.exit(f"gate: the benchmarks failed ({self.process.returncode})")
+        with open(self.out) as f:
+            return {b["name"].split("/iterations:")[0]: b for b in json.load(f)["benchmarks"]}
+
+
+def stored_solutions(bench):
+    """The names of the stored solutions the worst-frame report plays ("M7", "M24-2-green"),
+    read from the assets beside the benchmark's source tree."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "solutions")
+    names = []
+    for chapter in sorted(os.listdir(root)):
+        folder = os.path.join(root, chapter)
+        if os.path.isdir(folder):
+            names += [f[:-4] for f in sorted(os.listdir(folder)) if f.endswith(".txt")]
+    return names
+
+
+def worst_of(shards):
+    """The worst-frame figures of the shard whose worst ratio is the highest."""
+    return max(shards, key=lambda r: float(r[WORST]["worst_ratio"]))[WORST]
 
 
 def check(results, limits, default_margin=None):
@@ -101,12 +126,35 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
     env.pop("ZUB_BENCH_SOLUTIONS", None)
-    plain, _ = run_benchmarks(args.bench, "FlightAllocationsEveryLevel|RestartMemory", os.path.join(work, "plain.json"), env)
-    cg_out = os.path.join(work, "callgrind.out")
-    exact_env = dict(env, ZUB_CALLGRIND_OUT=cg_out)
-    exact_env.pop("ZUB_BENCH_SOLUTIONS", None)
-    exact, _ = run_benchmarks(args.bench, "LevelLoad|FlightFrameM13|BusiestFrame|WorstFrameEverySolution",
-                              os.path.join(work, "exact.json"), exact_env, valgrind_out=cg_out)
+    plain = BenchmarkRun(args.bench, "FlightAllocationsEveryLevel|RestartMemory", os.path.join(work, "plain.json"),
+                         env).result()
+    # The instruction counts: the worst-frame report plays every stored solution under
+    # callgrind, by far the longest part, so its solutions are shared out among as many
+    # callgrind runs as there are cores, run side by side with the other benchmarks' run.
+    # Each run measures whole solutions in fresh engines, so the split changes no figure.
+    def exact_env(name, solutions=None):
+        cg_out = os.path.join(work, name + ".callgrind.out")
+        e = dict(env, ZUB_CALLGRIND_OUT=cg_out)
+        if solutions:
+            e["ZUB_BENCH_SOLUTIONS"] = ",".join(solutions)
+        return e, cg_out
+
+    solutions = stored_solutions(args.bench)
+    count = max(1, min(os.cpu_count() or 1, 8, len(solutions)))
+    runs = []
+    e, out = exact_env("exact")
+    runs.append(BenchmarkRun(args.bench, "LevelLoad|FlightFrameM13|BusiestFrame", os.path.join(work, "exact.json"),
+                             e, valgrind_out=out))
+    for k in range(count):
+        e, out = exact_env(f"worst{k}", solutions[k::count])
+        runs.append(BenchmarkRun(args.bench, "WorstFrameEverySolution", os.path.join(work, f"worst{k}.json"), e,
+                                 valgrind_out=out))
+    started = time.time()
+    results = [r.result() for r in runs]
+    print(f"gate: the instruction counts took {time.time() - started:.0f} s in {len(runs)} runs side by side",
+          flush=True)
+    exact = dict(results[0])
+    exact[WORST] = worst_of(results[1:])
 
     failed = check(plain, PLAIN_LIMITS) + check(exact, INSTRUCTION_LIMITS, EXACT_MARGIN)
     if failed:
