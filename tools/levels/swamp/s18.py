@@ -1,13 +1,15 @@
-"""S18 Three Locks: yellow, blue, red, in the order the swamp asks.
+"""S18 The Climb: up the swamp from the bottom, against the grain of its locks.
 
-The swamp is three storeys deep and Zub starts at the top right. The top
-storey is shut halfway by a swamp guard: the yellow power takes it away, and
-Zub crosses to the blue platform at the far end. The blue power drops it
-through onto the mud bank of the middle storey, which a wall of thorns closes
-but for the red ring at its foot: red through the ring onto the branch. From
-there the open right side falls to the bottom, and one flat throw under the
-middle storey's floor reaches the key. Spend an orb too early and a lock stays
-shut: four launches, every orb in its place."""
+Zub starts low on the right, under a roof of thorns that covers the whole
+bottom storey but for one hole at the far left, plugged by a red ring; the key
+hangs at the top left, over a fallen trunk that shuts it off from below. So the
+swamp is climbed in switchbacks: left under the roof through the guard that
+walls the start off (yellow), up through the ring in the roof (red) and out
+onto the mud bank on the right of the middle storey, then back left in one lob
+over the trunk's end to the key. The swamp's other long routes work their way
+down storey by storey; this one climbs from the bottom to the top, each orb
+opening the lock beside or above the perch it is tapped on. The blue orb is no
+help: its push cannot climb."""
 
 from zublevels.kit import Level
 
@@ -15,22 +17,21 @@ from zublevels.kit import Level
 def build():
     L = Level("S18", jumps=5)
     L.thorns(320, 905, 680)
-    # The top storey: the start, the guard, the blue platform at the far end.
-    start = L.bank(560, 250)
+    # The bottom storey: the start, the guard walling it off, the bank under the hole.
+    start = L.bank(560, 880, name="startBank")
     L.zub_on(start)
-    L.ledge(200, 640, 300, name="topFloor")
-    L.guard(330, -260, height=560)
-    L.blue(100, 300, scale=1.4)
-    # The middle storey: the mud bank, the thorn wall with its red ring, the branch.
-    L.ledge(0, 430, 640, name="middleFloor")
-    L.bank(110, 600)
-    L.thorn_wall(300, 318, 525)
-    L.red(300, 582, size=110)
-    L.branch(560, 560, side="right")
-    # The bottom: a bank on the right, the key under the middle floor.
-    L.bank(560, 880)
-    L.key(150, 820)
+    L.guard(400, 600, height=300)
+    L.bank(130, 880, name="lowBank")
+    # The roof of thorns over the bottom storey, its hole (x 60-260) plugged by the red ring.
+    L.thorns(30, 600, 60, name="roofLeft")
+    L.thorns(450, 600, 380, name="roofRight")
+    L.red(160, 625, size=170)
+    # The middle storey: a bank on the right over the roof.
+    L.bank(430, 530, name="middleBank")
+    # The top: the key over the fallen trunk that shuts it off from below.
+    L.log(0, 170, 330, name="keyLog")
+    L.key(85, 262)
     L.orbs("blue", "red", "yellow")
     L.alert()
-    L.clouds(big=(200, 150), small=(470, 420))
+    L.clouds(big=(420, 170), small=(250, 250))
     return L
