@@ -140,7 +140,8 @@ def main():
         return e, cg_out
 
     solutions = stored_solutions(args.bench)
-    count = max(1, min(os.cpu_count() or 1, 8, len(solutions)))
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 1)
+    count = max(1, min(cores, 8, len(solutions)))
     runs = []
     e, out = exact_env("exact")
     runs.append(BenchmarkRun(args.bench, "LevelLoad|FlightFrameM13|BusiestFrame", os.path.join(work, "exact.json"),
