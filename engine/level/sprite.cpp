@@ -1,9 +1,9 @@
 #include "level/sprite.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/engine.h"
 #include "core/image.h"
@@ -170,8 +170,13 @@ void Sprite::scheduleNextStep() {
     nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     if (!(t > 0) || !std::isfinite(t)) return;  // (times are positive; others just look each time)
     for (int tries = 0; tries < 4; ++tries) {
-        // The double just below t (t is positive and finite).
-        const double before = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t) - 1);
+        // The double just below t (t is positive and finite): its bits less one. (Copied
+        // through memcpy: the browser build's library has no std::bit_cast.)
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &t, sizeof bits);
+        --bits;
+        double before = 0;
+        std::memcpy(&before, &bits, sizeof before);
         if (!(before - stepStartMs_ >= d)) {
             nextStepAtMs_ = t;
             return;
