@@ -8,6 +8,8 @@
 // chapters' shipped hints differ from a fresh replay and exits with 1 when any does.
 #include <unistd.h>
 
+#include <SDL_hints.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each replay starts SDL afresh, and SDL's own SIGINT/SIGTERM handlers would turn a kill
+    // into the end of that one replay while the search went on with the next: the tool
+    // keeps the usual signal behaviour instead, so Ctrl+C or a kill stops it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     fs::path assets = fs::path(ZUB_SOURCE_DIR) / "assets";
     bool check = false;
     std::vector<std::string> chapters;

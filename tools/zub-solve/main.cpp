@@ -20,6 +20,8 @@
 // this orb, e.g. MFredOrb: the way that keeps it; repeatable), --unproven (keep wins
 // that fail the pace or safe-rest proof, proofs.h), --no-wait (never wait on a perch for
 // a moving hazard), --quiet.
+#include <SDL_hints.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -194,6 +196,10 @@ int prove(const std::filesystem::path& assets, const std::filesystem::path& solu
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each replay starts SDL afresh, and SDL's own SIGINT/SIGTERM handlers would turn a kill
+    // into the end of that one replay while the search went on with the next: the tool
+    // keeps the usual signal behaviour instead, so Ctrl+C or a kill stops it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code ec;
     std::filesystem::path assets = zub::findAssets(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
