@@ -73,6 +73,9 @@ public:
     Listeners<const InputDeviceEvent&> inputDevice;
     /// Physics systems register here; called once per frame with the frame length in ms.
     Listeners<double> physicsStep;
+    /// Called at the very end of each frame, after its scene changes (flush()): a physics
+    /// world built in the frame finishes its set-up here rather than in its first step.
+    Listeners<> frameEnd;
 
     /// Queues input for the next frame (back ends and scripted drivers use these).
     void postTouch(const TouchEvent& e) { queue_.emplace_back(e); }

@@ -162,6 +162,7 @@ void WorldState::stop() {
 }
 
 void WorldState::detachFromEngine() {
+    stopSettling();
     if (stepListener && hasEngine() && &eng::engine() == engine) engine->physicsStep.remove(stepListener);
     stepListener = 0;
     engine = nullptr;
@@ -255,9 +256,32 @@ void WorldState::follow(BodySlot& s, DisplayObject& obj) {
     s.lastAngle = a;
 }
 
+void WorldState::settle() {
+    stopSettling();
+    settled = true;
+    if (locked || !world) return;
+    const std::size_t n = slotList.size();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        BodySlot& s = *slotList[i];
+        if (!s.active || !s.body) continue;
+        DisplayObject* obj = liveObject(s);
+        if (!obj) destroyBody(i);
+        else pullFromObject(s);
+    }
+    // Box2D's own first act in a step; its contact manager is reached only as const.
+    const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+}
+
+void WorldState::stopSettling() {
+    if (settleListener && engine && hasEngine() && &eng::engine() == engine) engine->frameEnd.remove(settleListener);
+    settleListener = 0;
+}
+
 void WorldState::step(double ms) {
     if (ms <= 0) return;
     auto keep = shared_from_this();  // a listener may destroy the World
+    hasStepped = true;
+    if (settleListener) stopSettling();  // stepped in the frame that built it: nothing to do ahead
     const float dt = static_cast<float>(ms / 1000.0);
     prepareStep(dt);
     locked = true;
@@ -384,6 +408,11 @@ void World::start() {
         s.stepListener = s.engine->physicsStep.add([weak](double ms) {
             if (auto st = weak.lock(); st && st->run == WorldState::Run::Running) st->step(ms);
         });
+        if (!s.hasStepped && !s.settled) {
+            s.settleListener = s.engine->frameEnd.add([weak] {
+                if (auto st = weak.lock()) st->settle();
+            });
+        }
     }
     s.run = WorldState::Run::Running;
 }

@@ -80,6 +80,10 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     Run run = Run::Stopped;
     Engine* engine = nullptr;
     ListenerId stepListener = 0;
+    /// Until the first step: the world pairs the bodies it was built with at the end of
+    /// the frame that built it (settle()).
+    ListenerId settleListener = 0;
+    bool hasStepped = false, settled = false;
     bool locked = false;
 
     SlotPool<BodySlot> bodies;
@@ -140,6 +144,13 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void detachFromEngine();
 
     void step(double ms);
+    /// Before the world's first step, at the end of the frame that built it: does now what
+    /// that step would begin with (bodies of removed objects go, moved objects move their
+    /// bodies) and lets Box2D pair every body with those whose boxes overlap. The first
+    /// frame of play then steps like any other instead of pairing the whole level, and
+    /// the pairs, and the order Box2D keeps them in, are the same as that step would make.
+    void settle();
+    void stopSettling();
     /// Before a step: bodies of removed objects go, moved objects move their bodies, and
     /// one-step forces are applied.
     void prepareStep(float dt);

@@ -1,5 +1,6 @@
 // The physics world: units and push calibration, bodies following display objects,
 // pre-collision listeners and what they may do, pause/stop, joints and handles.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -327,6 +328,66 @@ TEST_F(WorldTest, AWeldMadeRightAfterCodeMovesAnObjectHoldsItWhereItWasPut) {
     frames(60);
     EXPECT_NEAR(z->x, 330, 0.5);
     EXPECT_NEAR(z->y, 560, 0.5);
+}
+
+
+// A world built during a frame (a scene's load) pairs its bodies at the end of that frame,
+// so its first step does not; the pairing is the one that step would have made, so the
+// world moves exactly as one that paired in its first step. Code that moves an object or
+// removes one between the build and the frame's end is taken into account first.
+class WorldSettle : public testing_support::EngineTest {
+protected:
+    struct Pile {
+        eng::physics::World world;
+        std::shared_ptr<eng::Group> root = std::make_shared<eng::Group>();
+        eng::Ref<eng::Circle> ball;
+        void build() {
+            // Boxes, a few loose ones on them, a ball dropped on the pile, a box moved after
+            // its body was made and one removed: the pairs depend on all of them.
+            std::vector<eng::Ref<eng::Rect>> boxes;
+            for (int i = 0; i < 6; ++i) {
+                boxes.push_back(eng::newRect(root.get(), 200 + 45 * i, 700 - 20 * (i % 3), 60, 40));
+                world.addBody(*boxes.back(), BodyDef::box(BodyType::Static, 60, 40));
+            }
+            for (int i = 0; i < 4; ++i) {
+                boxes.push_back(eng::newRect(root.get(), 230 + 50 * i, 600 - 45 * i, 40, 40));
+                world.addBody(*boxes.back(), BodyDef::box(BodyType::Dynamic, 40, 40));
+            }
+            ball = eng::newCircle(root.get(), 300, 450, kZubRadius);
+            world.addBody(*ball, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+            boxes[2]->x += 17;
+            boxes[7]->removeSelf();
+        }
+        /// The ball's pose over 90 frames, stepped by the engine or by hand.
+        std::vector<double> fall(eng::Engine& e, bool byEngine) {
+            std::vector<double> path;
+            for (int i = 0; i < 90; ++i) {
+                if (byEngine) e.step();
+                else world.step(eng::kFrameMs);
+                path.insert(path.end(), {ball->x, ball->y, ball->rotation});
+            }
+            return path;
+        }
+    };
+};
+
+TEST_F(WorldSettle, AWorldBuiltInAFramePairsItsBodiesAtTheFrameEndAndMovesAsIfItHadNot) {
+    // Stepped by hand, never started: Box2D pairs the bodies at the start of the first step.
+    Pile byHand;
+    byHand.build();
+    EXPECT_EQ(byHand.world.box2d().GetContactCount(), 0);
+    const std::vector<double> expected = byHand.fall(e(), false);
+
+    // Started and built inside a frame: paired when that frame ends, before any step.
+    Pile inFrame;
+    const eng::ListenerId once = e().enterFrame.add([&] {
+        inFrame.world.start();
+        inFrame.build();
+    });
+    frames(1);
+    e().enterFrame.remove(once);
+    EXPECT_GT(inFrame.world.box2d().GetContactCount(), 0) << "paired at the end of the frame that built it";
+    EXPECT_EQ(inFrame.fall(e(), true), expected);
 }
 
 }  // namespace
