@@ -34,4 +34,9 @@ double threadSeconds();
 /// Runs `work` once and adds its cost to `into`; returns that cost.
 double measure(Section& into, const std::function<void()>& work);
 
+/// Under callgrind, the part of the section measured last that Box2D's own step took:
+/// the instructions of b2World::Step less the game's contact callbacks run inside it.
+/// 0 when not exact().
+double lastBox2dCost();
+
 }  // namespace bench_support

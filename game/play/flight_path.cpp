@@ -26,9 +26,16 @@ public:
 };
 
 void FlightPath::start(eng::Group& parent) {
-    clear();
-    dots_ = eng::create<Dots>(&parent);
-    dots_->name = "flightPath";
+    // One dots object serves every flight in the same group: emptied and brought to the
+    // front as a new one would be, without making its list (16 KiB) again at each launch.
+    if (Dots* d = dots_.get(); d && d->parent() == &parent) {
+        d->at.clear();
+        d->toFront();
+    } else {
+        clear();
+        dots_ = eng::create<Dots>(&parent);
+        dots_->name = "flightPath";
+    }
     recording_ = true;
     hasLast_ = false;
 }

@@ -3,7 +3,8 @@
 // stay after Zub perches, so the player can see where the last shot went and correct the
 // next one, until the next launch clears them. It shows what happened, never what will.
 // The dots are one display object ("flightPath") that keeps their places in a list made
-// with room for a long flight, so dropping a dot in the air does not allocate.
+// with room for a long flight, so dropping a dot in the air does not allocate; the next
+// launch empties the same object, so a launch does not allocate it again either.
 #pragma once
 
 #include "core/display.h"
@@ -18,6 +19,12 @@ public:
 
     /// Clears the old path and starts recording into `parent`.
     void start(eng::Group& parent);
+    /// Makes the empty path in `parent` ahead of the first launch (while the scene loads),
+    /// so that no launch has to.
+    void prepare(eng::Group& parent) {
+        start(parent);
+        stop();
+    }
     /// Zub is at `at` (in the parent's coordinates); drops a dot when it has moved far enough.
     void follow(eng::Vec2 at);
     /// Stops recording; the dots stay.

@@ -185,6 +185,7 @@ void PlayScene::setUpZub(const std::string& hintTag) {
     zub.hideAlert();
     zub.makeTrail(rules_.trail, *levelRoot);
     zub.startFollower([this] { startRotation(); });
+    flightPath_.prepare(view());
     if (NodeRef hint = demo) hint->isVisible = !databox().getBool("isHelpShown");
     goalGlow_.light(*levelRoot);
     if (PlayLog* log = playLog()) log->pushes.clear();
