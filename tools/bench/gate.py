@@ -123,7 +123,10 @@ def main():
     args = parser.parse_args()
     work = args.keep or tempfile.mkdtemp(prefix="zub-gate-")
     os.makedirs(work, exist_ok=True)
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    # LD_BIND_NOW: shared libraries are bound as the program starts. Box2D's calls among its
+    # own functions are otherwise looked up at their first call, once per process, so the
+    # first solution a run plays would pay them inside its frames and the others not.
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", LD_BIND_NOW="1")
 
     env.pop("ZUB_BENCH_SOLUTIONS", None)
     plain = BenchmarkRun(args.bench, "FlightAllocationsEveryLevel|RestartMemory", os.path.join(work, "plain.json"),
