@@ -51,17 +51,39 @@ bool TouchSystem::dispatch(TouchEvent e) {
     return handled;
 }
 
+namespace {
+/// True when `c` is one of `g`'s children now (compared by address: not read through).
+bool isChildOf(const Group& g, const DisplayObject* c) {
+    for (const auto& k : g.children())
+        if (k.get() == c) return true;
+    return false;
+}
+}  // namespace
+
 bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e) {
     if (!g.childrenHitTestable) return false;
     if (g.clipChildren) {
         const Vec2 local = toContent.inverse().apply({e.x, e.y});
         if (!g.clipRect.contains(local)) return false;
     }
-    // Walk a copy: listeners may reorder or remove children.
-    const auto kids = g.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        DisplayObject* c = it->get();
-        if (c->isRemoved() || c->parent() != &g) continue;
+    // Walk the children as they are now, top first. A touch listener may reorder, remove
+    // or destroy children, so once one has been called a child is looked at only while it
+    // is still one of g's (a child of g is alive: g owns it), and what is handed a touch,
+    // or walked into, is held alive until it returns.
+    if (walk_.size() <= depth_) walk_.emplace_back();
+    std::vector<DisplayObject*>& kids = walk_[depth_];
+    kids.clear();
+    for (const auto& k : g.children()) kids.push_back(k.get());
+    struct Deeper {
+        std::size_t& depth;
+        explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper(depth_);
+    const std::uint64_t callsBefore = handlerCalls_;
+    auto gone = [&](const DisplayObject* c) { return handlerCalls_ != callsBefore && !isChildOf(g, c); };
+    for (std::size_t k = kids.size(); k-- > 0;) {
+        DisplayObject* c = kids[k];
+        if (gone(c) || c->isRemoved() || c->parent() != &g) continue;
         const bool shown = c->isVisible && c->alpha > 0;
         Group* sub = c->asGroup();
         if (sub && !sub->isVisible) continue;
@@ -69,13 +91,16 @@ bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& 
         if (!sub && (!c->wantsTouches() || (!shown && !c->isHitTestable))) continue;
         const Affine t = toContent * c->localTransform();
         if (sub) {
+            const auto keep = sub->self();
             if (deliverTopDown(*sub, t, e)) return true;
-            if (!sub->wantsTouches()) continue;
+            if (gone(c) || !sub->wantsTouches()) continue;
             if (!shown && !c->isHitTestable) continue;
         }
         const Vec2 local = t.inverse().apply({e.x, e.y});
         if (!c->hitTest(local)) continue;
         e.target = c;
+        const auto keep = c->self();
+        ++handlerCalls_;
         if (c->handleTouch(e)) return true;
     }
     return false;

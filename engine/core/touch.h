@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "core/display.h"
@@ -37,6 +39,12 @@ private:
     bool deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e);
     std::map<std::int64_t, Ref<DisplayObject>> focus_;
     std::map<std::int64_t, Vec2> starts_;
+    /// The children of the group walked at each depth, kept between touches so that a walk
+    /// allocates nothing (a deque: a deeper level never moves a shallower one's list).
+    std::deque<std::vector<DisplayObject*>> walk_;
+    std::size_t depth_ = 0;
+    /// Touch handlers called so far: while it has not moved, no child can have changed.
+    std::uint64_t handlerCalls_ = 0;
 };
 
 /// Presses `obj` itself, as keys and gamepads press on-screen buttons: a Began and then an

@@ -124,6 +124,51 @@ TEST_F(TouchTest, ListenerRemovingItselfAndRemovedHandles) {
     EXPECT_DEBUG_DEATH(child->x = 3, "a gone object was reached");  // harmless without assertions
 }
 
+// A listener that lets a touch go on (returns false) may have changed the children still to
+// be walked: a removed one is passed over, one moved to the front is still reached in the
+// order the walk began with, and a group removed by a listener inside it is not handed the
+// touch afterwards (under the sanitizers a read of anything freed would also stop here).
+TEST_F(TouchTest, ListenersThatChangeTheTreeAndLetTheTouchGoOn) {
+    std::vector<std::string> log;
+    auto g = eng::newGroup(nullptr);
+    auto bottom = eng::newRect(g.get(), 100, 100, 50, 50);
+    auto middle = eng::newRect(g.get(), 100, 100, 50, 50);
+    auto inner = eng::newGroup(g.get());
+    auto top = eng::newRect(inner.get(), 100, 100, 50, 50);
+    bottom->touchListener = [&](TouchEvent&) { log.push_back("bottom"); return false; };
+    middle->touchListener = [&](TouchEvent&) { log.push_back("middle"); return false; };
+    inner->touchListener = [&](TouchEvent&) { log.push_back("inner"); return false; };
+
+    top->touchListener = [&](TouchEvent&) {
+        log.push_back("top removes middle");
+        if (auto* m = middle.get()) m->removeSelf();
+        return false;
+    };
+    touch(Phase::Began, 110, 110);
+    EXPECT_EQ(log, (std::vector<std::string>{"top removes middle", "inner", "bottom"}));
+
+    log.clear();
+    top->touchListener = [&](TouchEvent&) {
+        log.push_back("top lifts bottom");
+        bottom->toFront();
+        return false;
+    };
+    touch(Phase::Began, 110, 110);
+    EXPECT_EQ(log, (std::vector<std::string>{"top lifts bottom", "inner", "bottom"}));
+
+    log.clear();
+    top->touchListener = [&](TouchEvent&) {
+        log.push_back("top removes its group");
+        inner->removeSelf();
+        return false;
+    };
+    touch(Phase::Began, 110, 110);
+    frames(1);  // what was removed is let go at the end of the frame
+    touch(Phase::Began, 110, 110);
+    // (bottom is on top since the last case; the removed group is not handed the touch)
+    EXPECT_EQ(log, (std::vector<std::string>{"bottom", "top removes its group", "bottom"}));
+}
+
 TEST_F(TouchTest, DeliverPressHandsBothPhasesToTheObjectAtItsCentre) {
     auto g = eng::newGroup(nullptr);
     g->setPosition(100, 40);
