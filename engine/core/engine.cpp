@@ -81,11 +81,11 @@ void Engine::dispatchQueued() {
 
 void Engine::flush() {
     scenes_->flush(clock.nowMs());
-    frameEnd.emit();
     for (int pass = 0; pass < 10 && !graveyard_.empty(); ++pass) {
         releasing_.swap(graveyard_);
         releasing_.clear();
     }
+    frameEnd.emit();
 }
 
 void Engine::step() {

@@ -270,6 +270,18 @@ void WorldState::settle() {
     }
     // Box2D's own first act in a step; its contact manager is reached only as const.
     const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+    // Box2D keeps joints in blocks it takes from the heap 16 KiB at a time, the first time
+    // a world needs one: a weld made and undone now, between two bodies of no shape (so
+    // nothing else in the world sees them), takes that block while the level loads rather
+    // than at the first perch.
+    b2BodyDef def;
+    b2Body* a = world->CreateBody(&def);
+    b2Body* b = world->CreateBody(&def);
+    b2WeldJointDef weld;
+    weld.Initialize(a, b, b2Vec2(0, 0));
+    world->DestroyJoint(world->CreateJoint(&weld));
+    world->DestroyBody(b);
+    world->DestroyBody(a);
 }
 
 void WorldState::stopSettling() {

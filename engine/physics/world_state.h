@@ -149,6 +149,8 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// bodies) and lets Box2D pair every body with those whose boxes overlap. The first
     /// frame of play then steps like any other instead of pairing the whole level, and
     /// the pairs, and the order Box2D keeps them in, are the same as that step would make.
+    /// It also has Box2D take the heap block its joints live in, which the first weld
+    /// would otherwise take in the middle of play.
     void settle();
     void stopSettling();
     /// Before a step: bodies of removed objects go, moved objects move their bodies, and
