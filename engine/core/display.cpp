@@ -8,6 +8,35 @@
 
 namespace eng {
 
+void GoneWatch::watch(DisplayObject& object) {
+    stop();
+    object_ = &object;
+    next_ = object.watches_;
+    object.watches_ = this;
+}
+
+void GoneWatch::stop() {
+    if (!object_) return;
+    for (GoneWatch** w = &object_->watches_; *w; w = &(*w)->next_)
+        if (*w == this) {
+            *w = next_;
+            break;
+        }
+    object_ = nullptr;
+    next_ = nullptr;
+}
+
+DisplayObject::~DisplayObject() { tellGone(); }
+
+void DisplayObject::tellGone() {
+    while (GoneWatch* w = watches_) {
+        watches_ = w->next_;
+        w->object_ = nullptr;
+        w->next_ = nullptr;
+        w->gone();
+    }
+}
+
 void DisplayObject::removeSelf() {
     if (removed_) return;
     std::shared_ptr<DisplayObject> keep;
@@ -22,6 +51,7 @@ void DisplayObject::removeSelf() {
 void DisplayObject::markRemoved() {
     if (removed_) return;
     removed_ = true;
+    tellGone();
     onRemoved();
 }
 

@@ -18,9 +18,35 @@
 
 namespace eng {
 
+class DisplayObject;
 class Group;
 class Renderer;
 struct TouchEvent;
+
+/// Told once when the object it watches is removed or destroyed, whichever comes first,
+/// and then watches nothing. A system that keeps many objects' raw pointers (the physics
+/// world's bodies) learns that one went without asking each object every frame.
+class GoneWatch {
+public:
+    GoneWatch() = default;
+    GoneWatch(const GoneWatch&) = delete;
+    GoneWatch& operator=(const GoneWatch&) = delete;
+    /// Watches `object` from now on (and no longer an object watched before).
+    void watch(DisplayObject& object);
+    /// Watches nothing; nothing is told.
+    void stop();
+    const DisplayObject* watched() const { return object_; }
+
+protected:
+    ~GoneWatch() { stop(); }
+    /// The watched object went (it reads as removed or is being destroyed).
+    virtual void gone() = 0;
+
+private:
+    friend class DisplayObject;
+    DisplayObject* object_ = nullptr;
+    GoneWatch* next_ = nullptr;
+};
 
 struct RenderContext {
     Renderer& renderer;
@@ -33,7 +59,7 @@ public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject();
 
     double x = 0, y = 0;
     double rotation = 0;
@@ -99,9 +125,13 @@ protected:
 
 private:
     friend class Group;
+    friend class GoneWatch;
     void markRemoved();
+    /// Tells every watch that the object went, and forgets them.
+    void tellGone();
     Group* parent_ = nullptr;
     bool removed_ = false;
+    GoneWatch* watches_ = nullptr;
     /// The pose (x, y, rotation, xScale, yScale) localTransform() last turned into a
     /// transform, and that transform: most objects do not move from one frame to the next,
     /// and the same pose gives the same transform without its sine and cosine again.

@@ -73,8 +73,9 @@ private:
         std::function<bool(Args...)> fn;
         bool alive = true;
     };
+    /// Drops removed entries once no walk is running; nothing to do while none was removed.
     void compact() {
-        if (depth_ > 0) return;
+        if (depth_ > 0 || entries_.size() == alive_) return;
         std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
     }
 

@@ -22,6 +22,9 @@ WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) 
 }
 
 WorldState::~WorldState() {
+    // No object's going is told to a world on its way out (a listener destroyed below may
+    // hold the last owner of an object).
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) bodies[i].watch.stop();
     // The b2World frees its bodies and joints with itself.
     world.reset();
 }
@@ -44,11 +47,19 @@ std::uint32_t WorldState::createBody(DisplayObject& obj, const BodyDef& def) {
     const long old = findBody(obj);
     if (old >= 0) destroyBody(static_cast<std::uint32_t>(old));
     const std::uint32_t i = bodies.acquire();
-    while (slotList.size() < bodies.size()) slotList.push_back(&bodies[static_cast<std::uint32_t>(slotList.size())]);
+    while (slotList.size() < bodies.size()) {
+        const auto k = static_cast<std::uint32_t>(slotList.size());
+        slotList.push_back(&bodies[k]);
+        bodies[k].index = k;
+        bodies[k].watch.flag = &objectGone;
+        poses.emplace_back();
+        watchPose(k, nullptr);
+    }
     BodySlot& s = bodies[i];
     if (def.type != BodyType::Static) movingDirty = true;
     s.object = obj.ref();
     s.objectPtr = &obj;
+    s.watch.watch(obj);
     s.type = def.type;
     s.sensor = def.isSensor;
     bodyByObject[&obj] = i;
@@ -85,6 +96,7 @@ void WorldState::materialize(std::uint32_t i, const BodyDef& def) {
     bd.userData.pointer = static_cast<uintptr_t>(i) + 1;
     b2Body* body = world->CreateBody(&bd);
     s.body = body;
+    watchPose(i, obj);
     remember(s, *obj);
     if (def.fixtures.empty()) {
         const Bounds b = obj->localBox();
@@ -122,6 +134,7 @@ void WorldState::destroyBody(std::uint32_t i) {
         }
         world->DestroyBody(s.body);
         s.body = nullptr;
+        watchPose(i, nullptr);
     }
     auto it = bodyByObject.find(s.objectPtr);
     if (it != bodyByObject.end() && it->second == i) bodyByObject.erase(it);
@@ -176,10 +189,14 @@ void WorldState::runDeferred() {
     deferred.clear();
 }
 
+void WorldState::watchPose(std::uint32_t index, const DisplayObject* obj) {
+    LastPose& p = poses[index];
+    p.object = obj ? obj : &still;
+    p.take(*p.object);
+}
+
 void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
-    s.lastX = obj.x;
-    s.lastY = obj.y;
-    s.lastRotation = obj.rotation;
+    poses[s.index].take(obj);
     s.lastMetres = s.body->GetPosition();
     s.lastAngle = s.body->GetAngle();
 }
@@ -187,7 +204,7 @@ void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
 void WorldState::pullFromObject(BodySlot& s) {
     DisplayObject* obj = liveObject(s);
     if (!obj || !s.body || locked) return;
-    if (obj->x == s.lastX && obj->y == s.lastY && obj->rotation == s.lastRotation) return;
+    if (!poses[s.index].differs()) return;
     // Code moved or turned the object: the body jumps there, keeping its velocity.
     s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
     s.body->SetAwake(true);
@@ -202,19 +219,37 @@ void WorldState::rebuildMoving() {
 }
 
 void WorldState::prepareStep(float dt) {
-    // Every body is looked at (code may move any object, a perch as well as Zub), but
-    // only the few reads that tell whether anything changed: the object's life and its
-    // pose against the one last written.
-    const std::size_t n = slotList.size();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        BodySlot& s = *slotList[i];
-        if (!s.active || !s.body) continue;
-        DisplayObject* obj = liveObject(s);
-        if (!obj) {
-            destroyBody(i);
-            continue;
+    // Every body is looked at (code may move any object, a perch as well as Zub), in slot
+    // order, as moves and removals change Box2D's broad-phase tree in turn.
+    if (objectGone) {
+        // Some object went: its body goes, in its place in the walk.
+        objectGone = false;
+        const std::size_t n = slotList.size();
+        for (std::uint32_t i = 0; i < n; ++i) {
+            BodySlot& s = *slotList[i];
+            if (!s.active || !s.body) continue;
+            if (!liveObject(s)) {
+                destroyBody(i);
+                continue;
+            }
+            if (poses[i].differs()) pullFromObject(s);
         }
-        if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) pullFromObject(s);
+    } else {
+        // Every body's object exists: only its pose against the one last written.
+        // Every body's object exists: only its pose against the one last written. The
+        // compares run without a branch over all of them; only when one differs does the
+        // walk go again, in order, moving those bodies (a move touches no other object).
+        const LastPose* p = poses.data();
+        const std::size_t n = poses.size();
+        LastPose::Mask moved = LastPose::none();
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            moved = LastPose::either(LastPose::either(moved, LastPose::either(p[i].changes(), p[i + 1].changes())),
+                                     LastPose::either(p[i + 2].changes(), p[i + 3].changes()));
+        for (; i < n; ++i) moved = LastPose::either(moved, p[i].changes());
+        if (LastPose::any(moved))
+            for (std::uint32_t k = 0; k < n; ++k)
+                if (p[k].differs()) pullFromObject(*slotList[k]);
     }
     // A force adds to its own body alone, so the pulses may follow the poses.
     for (BodySlot* s : pulsed) {
@@ -233,7 +268,7 @@ void WorldState::followBodies() {
     for (const std::uint32_t i : movingSlots) {
         BodySlot& s = *slotList[i];
         if (!s.active || !s.body || s.type == BodyType::Static) continue;
-        DisplayObject* obj = liveObject(s);
+        DisplayObject* obj = objectGone ? liveObject(s) : const_cast<DisplayObject*>(s.objectPtr);
         if (!obj) {
             destroyBody(i);
             continue;
@@ -248,9 +283,7 @@ void WorldState::follow(BodySlot& s, DisplayObject& obj) {
     if (p.x != s.lastMetres.x) obj.x = double(p.x) * scale;
     if (p.y != s.lastMetres.y) obj.y = double(p.y) * scale;
     if (a != s.lastAngle) obj.rotation = double(a) * kDegrees;
-    s.lastX = obj.x;
-    s.lastY = obj.y;
-    s.lastRotation = obj.rotation;
+    poses[s.index].take(obj);
     s.lastMetres = p;
     s.lastAngle = a;
 }
