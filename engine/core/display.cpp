@@ -71,22 +71,81 @@ void DisplayObject::toBack() {
     p->insert(0, keep);
 }
 
+namespace {
+/// The last stamp handed out (one thread).
+std::uint64_t g_lastStamp = 0;
+}  // namespace
+
+void DisplayObject::remakeLocal() const {
+    cachedPose_[0] = bits(x);
+    cachedPose_[1] = bits(y);
+    cachedPose_[2] = bits(rotation);
+    cachedPose_[3] = bits(xScale);
+    cachedPose_[4] = bits(yScale);
+    cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+    poseCached_ = true;
+    wayStamp_ = ++g_lastStamp;
+}
+
 Affine DisplayObject::localTransform() const {
-    // Compared bit for bit, so that a pose the cache holds gives exactly what computing it
-    // would (-0 and NaN included).
-    const double pose[5] = {x, y, rotation, xScale, yScale};
-    if (!poseCached_ || std::memcmp(pose, cachedPose_, sizeof pose) != 0) {
-        std::memcpy(cachedPose_, pose, sizeof pose);
-        cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
-        poseCached_ = true;
-    }
+    refreshLocal();
     return cachedLocal_;
 }
 
-Affine DisplayObject::contentTransform() const {
-    Affine t = localTransform();
-    for (const Group* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
-    return t;
+std::uint64_t DisplayObject::wayStamp() const {
+    // Nearly always nothing on the way changed: one walk of compares up to the root.
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->poseKept() || (o->parent_ ? o->parent_->wayStamp_ : 0) != o->wayUp_) return renewWay();
+    return wayStamp_;
+}
+
+std::uint64_t DisplayObject::renewWay() const {
+    refreshLocal();
+    const std::uint64_t up = parent_ ? parent_->renewWay() : 0;
+    if (up != wayUp_) {
+        wayUp_ = up;
+        wayStamp_ = ++g_lastStamp;
+    }
+    return wayStamp_;
+}
+
+const Affine& DisplayObject::keptContent(std::uint64_t stamp) const {
+    if (contentAt_ != stamp) {
+        // The local transforms on the way are up to date (wayStamp made them so).
+        Affine t = cachedLocal_;
+        for (const Group* p = parent_; p; p = p->parent_) t = p->cachedLocal_ * t;
+        content_ = t;
+        contentAt_ = stamp;
+    }
+    return content_;
+}
+
+const Affine& DisplayObject::keptInverse(std::uint64_t stamp) const {
+    const Affine& to = keptContent(stamp);
+    if (inverseAt_ != stamp) {
+        inverse_ = to.inverse();
+        inverseAt_ = stamp;
+    }
+    return inverse_;
+}
+
+Affine DisplayObject::contentTransform() const { return keptContent(wayStamp()); }
+
+Affine DisplayObject::contentInverse() const { return keptInverse(wayStamp()); }
+
+Vec2 DisplayObject::localToAncestor(const DisplayObject& ancestor, double lx, double ly) const {
+    const DisplayObject* o = this;
+    while (o && o != &ancestor) o = o->parent_;
+    if (!o) {
+        const Vec2 content = localToContent(lx, ly);
+        return ancestor.contentToLocal(content.x, content.y);
+    }
+    Vec2 p{lx, ly};
+    for (o = this; o != &ancestor; o = o->parent_) {
+        o->refreshLocal();
+        p = o->cachedLocal_.apply(p);
+    }
+    return p;
 }
 
 Bounds DisplayObject::localBox() const {
