@@ -134,18 +134,15 @@ Affine DisplayObject::contentTransform() const { return keptContent(wayStamp());
 Affine DisplayObject::contentInverse() const { return keptInverse(wayStamp()); }
 
 Vec2 DisplayObject::localToAncestor(const DisplayObject& ancestor, double lx, double ly) const {
-    const DisplayObject* o = this;
-    while (o && o != &ancestor) o = o->parent_;
-    if (!o) {
-        const Vec2 content = localToContent(lx, ly);
-        return ancestor.contentToLocal(content.x, content.y);
-    }
     Vec2 p{lx, ly};
-    for (o = this; o != &ancestor; o = o->parent_) {
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o == &ancestor) return p;
         o->refreshLocal();
         p = o->cachedLocal_.apply(p);
     }
-    return p;
+    // Not above this object after all.
+    const Vec2 content = localToContent(lx, ly);
+    return ancestor.contentToLocal(content.x, content.y);
 }
 
 Bounds DisplayObject::localBox() const {
