@@ -3,6 +3,7 @@
 // a walk are first called on the next walk. Walking allocates nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -53,11 +54,15 @@ public:
         ++depth_;
         bool handled = false;
         const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!entries_[i].alive) continue;
+        auto it = entries_.begin();
+        for (std::size_t i = 0; i < n; ++i, ++it) {
+            if (!it->alive) continue;
             // std::deque keeps elements in place on push_back, so the callback stays valid
-            // even when it adds listeners; removal only marks until the walk ends.
-            if (entries_[i].fn(args...)) handled = true;
+            // even when it adds listeners; removal only marks until the walk ends. An add
+            // may move the deque's map, so the walk then finds its place again.
+            const ListenerId added = nextId_;
+            if (it->fn(args...)) handled = true;
+            if (nextId_ != added) it = entries_.begin() + static_cast<std::ptrdiff_t>(i);
         }
         --depth_;
         compact();
