@@ -37,6 +37,7 @@ public:
             if (e.id == id && e.alive) {
                 e.alive = false;
                 --alive_;
+                ++dead_;
                 break;
             }
         }
@@ -45,6 +46,7 @@ public:
 
     void clear() {
         for (auto& e : entries_) e.alive = false;
+        dead_ += alive_;
         alive_ = 0;
         compact();
     }
@@ -53,7 +55,7 @@ public:
     bool emit(Args... args) {
         ++depth_;
         bool handled = false;
-        const std::size_t n = entries_.size();
+        const std::size_t n = alive_ + dead_;  // entries_.size(), without the deque's arithmetic
         auto it = entries_.begin();
         for (std::size_t i = 0; i < n; ++i, ++it) {
             if (!it->alive) continue;
@@ -80,13 +82,15 @@ private:
     };
     /// Drops removed entries once no walk is running; nothing to do while none was removed.
     void compact() {
-        if (depth_ > 0 || entries_.size() == alive_) return;
+        if (depth_ > 0 || dead_ == 0) return;
         std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+        dead_ = 0;
     }
 
     std::deque<Entry> entries_;
     ListenerId nextId_ = 1;
     std::size_t alive_ = 0;
+    std::size_t dead_ = 0;  ///< removed entries still in the deque
     int depth_ = 0;
 };
 
