@@ -290,7 +290,6 @@ void WorldState::follow(BodySlot& s, DisplayObject& obj) {
 
 void WorldState::step(double ms) {
     if (ms <= 0) return;
-    auto keep = shared_from_this();  // a listener may destroy the World
     const float dt = static_cast<float>(ms / 1000.0);
     prepareStep(dt);
     locked = true;
@@ -415,6 +414,7 @@ void World::start() {
         s.engine = &engine();
         std::weak_ptr<WorldState> weak = state_;
         s.stepListener = s.engine->physicsStep.add([weak](double ms) {
+            // `st` keeps the state while the step runs (a listener may destroy the World).
             if (auto st = weak.lock(); st && st->run == WorldState::Run::Running) st->step(ms);
         });
     }
@@ -429,7 +429,10 @@ void World::stop() { state_->stop(); }
 
 bool World::isRunning() const { return state_->run == WorldState::Run::Running; }
 bool World::isPaused() const { return state_->run == WorldState::Run::Paused; }
-void World::step(double ms) { state_->step(ms); }
+void World::step(double ms) {
+    const std::shared_ptr<WorldState> keep = state_;  // a listener may destroy the World
+    keep->step(ms);
+}
 bool World::isLocked() const { return state_->locked; }
 
 Body World::addBody(DisplayObject& obj, const BodyDef& def) {

@@ -200,6 +200,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void stop();
     void detachFromEngine();
 
+    /// One step; the caller keeps the state alive through it (a listener may destroy the World).
     void step(double ms);
     /// Before a step: bodies of removed objects go, moved objects move their bodies, and
     /// one-step forces are applied.

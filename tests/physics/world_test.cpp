@@ -415,4 +415,32 @@ TEST_F(WorldTest, TheBodiesOfAnObjectThatWentGoBeforeTheNextStepInEveryWorld) {
     EXPECT_EQ(world.box2d().GetBodyCount(), 1);
     EXPECT_TRUE(world.bodyOf(*ground).valid());
 }
+TEST_F(WorldTest, AWorldDestroyedByItsOwnListenerFinishesTheStepSafely) {
+    for (const bool byEngine : {true, false}) {
+        SCOPED_TRACE(byEngine ? "stepped by the engine" : "stepped by World::step");
+        auto owned = std::make_unique<eng::physics::World>();
+        if (byEngine) owned->start();
+        auto ground = eng::newRect(nullptr, 320, 300, 600, 20);
+        owned->addBody(*ground, BodyDef::box(BodyType::Static, 600, 20));
+        auto ball = eng::newCircle(nullptr, 320, 250, kZubRadius);
+        owned->addBody(*ball, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        int contacts = 0;
+        owned->addPreCollisionListener(*ball, [&](eng::physics::PreCollisionEvent&) {
+            ++contacts;
+            owned.reset();  // the world goes in the middle of its step
+        });
+        for (int i = 0; i < 120 && owned; ++i) {
+            if (byEngine)
+                frames(1);
+            else
+                owned->step(1000.0 / 60);
+        }
+        EXPECT_FALSE(owned);
+        EXPECT_EQ(contacts, 1);
+        frames(2);  // and the engine goes on without it
+        ground->removeSelf();
+        ball->removeSelf();
+    }
+}
+
 }  // namespace
