@@ -84,6 +84,7 @@ void DisplayObject::remakeLocal() const {
     cachedPose_[4] = bits(yScale);
     cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
     poseCached_ = true;
+    localMovesOnly_ = cachedLocal_.a == 1 && cachedLocal_.b == 0 && cachedLocal_.c == 0 && cachedLocal_.d == 1;
     wayStamp_ = ++g_lastStamp;
 }
 
@@ -138,7 +139,9 @@ Vec2 DisplayObject::localToAncestor(const DisplayObject& ancestor, double lx, do
     for (const DisplayObject* o = this; o; o = o->parent_) {
         if (o == &ancestor) return p;
         o->refreshLocal();
-        p = o->cachedLocal_.apply(p);
+        const Affine& t = o->cachedLocal_;
+        // A move alone adds its offset: what the whole product gives (but for a zero's sign).
+        p = o->localMovesOnly_ ? Vec2{p.x + t.tx, p.y + t.ty} : t.apply(p);
     }
     // Not above this object after all.
     const Vec2 content = localToContent(lx, ly);

@@ -177,6 +177,8 @@ private:
     mutable std::uint64_t cachedPose_[5] = {};
     mutable Affine cachedLocal_;
     mutable bool poseCached_ = false;
+    /// The local transform only moves (no turn, no scale), as most groups' do.
+    mutable bool localMovesOnly_ = false;
     /// A number that changes whenever the way up may give another content transform: a
     /// new local transform here, or a parent's stamp other than the one last seen (wayUp_;
     /// 0 for none). Taken fresh from one counter each time, so no two states of any
