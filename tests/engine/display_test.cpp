@@ -104,6 +104,16 @@ TEST_F(DisplayTest, AChangeSeenThroughTheLocalTransformFirstStillRenewsTheConten
     (void)leaf->localTransform();
     EXPECT_TRUE(sameBits(leaf->contentTransform(), madeAnew(*leaf)));
     EXPECT_TRUE(sameBits(leaf->contentInverse(), madeAnew(*leaf).inverse()));
+
+    // An object without a parent, asked, then put in a group never asked before.
+    auto loose = std::make_shared<eng::Rect>(5, 5);
+    loose->x = 2;
+    EXPECT_TRUE(sameBits(loose->contentTransform(), madeAnew(*loose)));
+    auto fresh = eng::newGroup(nullptr);
+    fresh->x = 7;
+    fresh->insert(loose);
+    EXPECT_TRUE(sameBits(loose->contentTransform(), madeAnew(*loose)));
+    EXPECT_EQ(loose->localToContent(0, 0).x, 9);
 }
 
 TEST_F(DisplayTest, ADeepWayIsKeptExactly) {
