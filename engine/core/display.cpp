@@ -8,6 +8,35 @@
 
 namespace eng {
 
+void GoneWatch::watch(DisplayObject& object) {
+    stop();
+    object_ = &object;
+    next_ = object.watches_;
+    object.watches_ = this;
+}
+
+void GoneWatch::stop() {
+    if (!object_) return;
+    for (GoneWatch** w = &object_->watches_; *w; w = &(*w)->next_)
+        if (*w == this) {
+            *w = next_;
+            break;
+        }
+    object_ = nullptr;
+    next_ = nullptr;
+}
+
+DisplayObject::~DisplayObject() { tellGone(); }
+
+void DisplayObject::tellGone() {
+    while (GoneWatch* w = watches_) {
+        watches_ = w->next_;
+        w->object_ = nullptr;
+        w->next_ = nullptr;
+        w->gone();
+    }
+}
+
 void DisplayObject::removeSelf() {
     if (removed_) return;
     std::shared_ptr<DisplayObject> keep;
@@ -22,6 +51,7 @@ void DisplayObject::removeSelf() {
 void DisplayObject::markRemoved() {
     if (removed_) return;
     removed_ = true;
+    tellGone();
     onRemoved();
 }
 
@@ -41,22 +71,81 @@ void DisplayObject::toBack() {
     p->insert(0, keep);
 }
 
+namespace {
+/// The last stamp handed out (one thread).
+std::uint64_t g_lastStamp = 0;
+}  // namespace
+
+void DisplayObject::remakeLocal() const {
+    cachedPose_[0] = bits(x);
+    cachedPose_[1] = bits(y);
+    cachedPose_[2] = bits(rotation);
+    cachedPose_[3] = bits(xScale);
+    cachedPose_[4] = bits(yScale);
+    cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+    poseCached_ = true;
+    localMovesOnly_ = cachedLocal_.a == 1 && cachedLocal_.b == 0 && cachedLocal_.c == 0 && cachedLocal_.d == 1;
+    wayStamp_ = ++g_lastStamp;
+}
+
 Affine DisplayObject::localTransform() const {
-    // Compared bit for bit, so that a pose the cache holds gives exactly what computing it
-    // would (-0 and NaN included).
-    const double pose[5] = {x, y, rotation, xScale, yScale};
-    if (!poseCached_ || std::memcmp(pose, cachedPose_, sizeof pose) != 0) {
-        std::memcpy(cachedPose_, pose, sizeof pose);
-        cachedLocal_ = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
-        poseCached_ = true;
-    }
+    refreshLocal();
     return cachedLocal_;
 }
 
-Affine DisplayObject::contentTransform() const {
-    Affine t = localTransform();
-    for (const Group* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
-    return t;
+std::uint64_t DisplayObject::wayStamp() const {
+    // Nearly always nothing on the way changed: one walk of compares up to the root.
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->poseKept() || (o->parent_ ? o->parent_->wayStamp_ : 0) != o->wayUp_) return renewWay();
+    return wayStamp_;
+}
+
+std::uint64_t DisplayObject::renewWay() const {
+    refreshLocal();
+    const std::uint64_t up = parent_ ? parent_->renewWay() : 0;
+    if (up != wayUp_) {
+        wayUp_ = up;
+        wayStamp_ = ++g_lastStamp;
+    }
+    return wayStamp_;
+}
+
+const Affine& DisplayObject::keptContent(std::uint64_t stamp) const {
+    if (contentAt_ != stamp) {
+        // The local transforms on the way are up to date (wayStamp made them so).
+        Affine t = cachedLocal_;
+        for (const Group* p = parent_; p; p = p->parent_) t = p->cachedLocal_ * t;
+        content_ = t;
+        contentAt_ = stamp;
+    }
+    return content_;
+}
+
+const Affine& DisplayObject::keptInverse(std::uint64_t stamp) const {
+    const Affine& to = keptContent(stamp);
+    if (inverseAt_ != stamp) {
+        inverse_ = to.inverse();
+        inverseAt_ = stamp;
+    }
+    return inverse_;
+}
+
+Affine DisplayObject::contentTransform() const { return keptContent(wayStamp()); }
+
+Affine DisplayObject::contentInverse() const { return keptInverse(wayStamp()); }
+
+Vec2 DisplayObject::localToAncestor(const DisplayObject& ancestor, double lx, double ly) const {
+    Vec2 p{lx, ly};
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o == &ancestor) return p;
+        o->refreshLocal();
+        const Affine& t = o->cachedLocal_;
+        // A move alone adds its offset: what the whole product gives (but for a zero's sign).
+        p = o->localMovesOnly_ ? Vec2{p.x + t.tx, p.y + t.ty} : t.apply(p);
+    }
+    // Not above this object after all.
+    const Vec2 content = localToContent(lx, ly);
+    return ancestor.contentToLocal(content.x, content.y);
 }
 
 Bounds DisplayObject::localBox() const {

@@ -8,6 +8,8 @@
 // engine's flush point at the end of the frame, so code that is running keeps valid pointers.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +20,35 @@
 
 namespace eng {
 
+class DisplayObject;
 class Group;
 class Renderer;
 struct TouchEvent;
+
+/// Told once when the object it watches is removed or destroyed, whichever comes first,
+/// and then watches nothing. A system that keeps many objects' raw pointers (the physics
+/// world's bodies) learns that one went without asking each object every frame.
+class GoneWatch {
+public:
+    GoneWatch() = default;
+    GoneWatch(const GoneWatch&) = delete;
+    GoneWatch& operator=(const GoneWatch&) = delete;
+    /// Watches `object` from now on (and no longer an object watched before).
+    void watch(DisplayObject& object);
+    /// Watches nothing; nothing is told.
+    void stop();
+    const DisplayObject* watched() const { return object_; }
+
+protected:
+    ~GoneWatch() { stop(); }
+    /// The watched object went (it reads as removed or is being destroyed).
+    virtual void gone() = 0;
+
+private:
+    friend class DisplayObject;
+    DisplayObject* object_ = nullptr;
+    GoneWatch* next_ = nullptr;
+};
 
 struct RenderContext {
     Renderer& renderer;
@@ -33,7 +61,7 @@ public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject();
 
     double x = 0, y = 0;
     double rotation = 0;
@@ -67,10 +95,21 @@ public:
 
     /// This object's own coordinates -> its parent's coordinates.
     Affine localTransform() const;
-    /// This object's own coordinates -> content coordinates.
+    /// This object's own coordinates -> content coordinates: the local transforms up to the
+    /// root, each applied to the product below it. Kept while no pose (position, rotation,
+    /// scale) on the way up changes and the way is the same, and then bit for bit the one
+    /// made anew.
     Affine contentTransform() const;
+    /// Content coordinates -> this object's own coordinates (contentTransform's inverse,
+    /// kept likewise).
+    Affine contentInverse() const;
     Vec2 localToContent(double lx, double ly) const { return contentTransform().apply({lx, ly}); }
-    Vec2 contentToLocal(double cx, double cy) const { return contentTransform().inverse().apply({cx, cy}); }
+    Vec2 contentToLocal(double cx, double cy) const { return contentInverse().apply({cx, cy}); }
+    /// A point of this object's own coordinates in the coordinates of `ancestor`, a group
+    /// above it, through the local transforms in between (none for the object itself):
+    /// the same point as through content coordinates up to rounding, for the few points
+    /// drawn in a group every frame; through content coordinates when `ancestor` is not above.
+    Vec2 localToAncestor(const DisplayObject& ancestor, double lx, double ly) const;
     /// The object's own box in its own coordinates (the anchor sits at the origin).
     virtual Bounds localBox() const;
     /// Axis-aligned bounds in content coordinates.
@@ -99,15 +138,55 @@ protected:
 
 private:
     friend class Group;
+    friend class GoneWatch;
     void markRemoved();
+    /// Tells every watch that the object went, and forgets them.
+    void tellGone();
     Group* parent_ = nullptr;
     bool removed_ = false;
-    /// The pose (x, y, rotation, xScale, yScale) localTransform() last turned into a
-    /// transform, and that transform: most objects do not move from one frame to the next,
+    GoneWatch* watches_ = nullptr;
+    /// Whether the pose is the one the local transform was made of (bit for bit).
+    bool poseKept() const {
+        return poseCached_ && ((bits(x) ^ cachedPose_[0]) | (bits(y) ^ cachedPose_[1]) |
+                               (bits(rotation) ^ cachedPose_[2]) | (bits(xScale) ^ cachedPose_[3]) |
+                               (bits(yScale) ^ cachedPose_[4])) == 0;
+    }
+    static std::uint64_t bits(double d) {
+        std::uint64_t b;
+        std::memcpy(&b, &d, sizeof b);
+        return b;
+    }
+    /// Makes the local transform again when the pose differs from the one it was made of.
+    void refreshLocal() const {
+        if (!poseKept()) remakeLocal();
+    }
+    void remakeLocal() const;
+    /// The stamp of the way up, checked: kept while every pose on the way is as its local
+    /// transform was made of and every link saw its parent's present stamp; otherwise
+    /// brought up to date (renewWay).
+    std::uint64_t wayStamp() const;
+    std::uint64_t renewWay() const;
+    /// The content transform and inverse for the way's present stamp, made when not kept.
+    const Affine& keptContent(std::uint64_t stamp) const;
+    const Affine& keptInverse(std::uint64_t stamp) const;
+    /// The pose (x, y, rotation, xScale, yScale, as bits) the local transform was last
+    /// made of, and that transform: most objects do not move from one frame to the next,
     /// and the same pose gives the same transform without its sine and cosine again.
-    mutable double cachedPose_[5] = {};
+    /// Compared bit for bit, so a kept transform is exactly the one made anew (-0 and NaN
+    /// included).
+    mutable std::uint64_t cachedPose_[5] = {};
     mutable Affine cachedLocal_;
     mutable bool poseCached_ = false;
+    /// The local transform only moves (no turn, no scale), as most groups' do.
+    mutable bool localMovesOnly_ = false;
+    /// A number that changes whenever the way up may give another content transform: a
+    /// new local transform here, or a parent's stamp other than the one last seen (wayUp_;
+    /// 0 for none). Taken fresh from one counter each time, so no two states of any
+    /// objects share one and a new parent always shows. contentAt_ and inverseAt_: the
+    /// stamps the kept content transform and inverse were made at (0: none kept).
+    mutable std::uint64_t wayStamp_ = 0, wayUp_ = 0;
+    mutable std::uint64_t contentAt_ = 0, inverseAt_ = 0;
+    mutable Affine content_, inverse_;
 };
 
 class Group : public DisplayObject {

@@ -3,6 +3,7 @@
 // a walk are first called on the next walk. Walking allocates nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,6 +37,7 @@ public:
             if (e.id == id && e.alive) {
                 e.alive = false;
                 --alive_;
+                ++dead_;
                 break;
             }
         }
@@ -44,6 +46,7 @@ public:
 
     void clear() {
         for (auto& e : entries_) e.alive = false;
+        dead_ += alive_;
         alive_ = 0;
         compact();
     }
@@ -52,12 +55,16 @@ public:
     bool emit(Args... args) {
         ++depth_;
         bool handled = false;
-        const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!entries_[i].alive) continue;
+        const std::size_t n = alive_ + dead_;  // entries_.size(), without the deque's arithmetic
+        auto it = entries_.begin();
+        for (std::size_t i = 0; i < n; ++i, ++it) {
+            if (!it->alive) continue;
             // std::deque keeps elements in place on push_back, so the callback stays valid
-            // even when it adds listeners; removal only marks until the walk ends.
-            if (entries_[i].fn(args...)) handled = true;
+            // even when it adds listeners; removal only marks until the walk ends. An add
+            // may move the deque's map, so the walk then finds its place again.
+            const ListenerId added = nextId_;
+            if (it->fn(args...)) handled = true;
+            if (nextId_ != added) it = entries_.begin() + static_cast<std::ptrdiff_t>(i);
         }
         --depth_;
         compact();
@@ -73,14 +80,17 @@ private:
         std::function<bool(Args...)> fn;
         bool alive = true;
     };
+    /// Drops removed entries once no walk is running; nothing to do while none was removed.
     void compact() {
-        if (depth_ > 0) return;
+        if (depth_ > 0 || dead_ == 0) return;
         std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+        dead_ = 0;
     }
 
     std::deque<Entry> entries_;
     ListenerId nextId_ = 1;
     std::size_t alive_ = 0;
+    std::size_t dead_ = 0;  ///< removed entries still in the deque
     int depth_ = 0;
 };
 

@@ -22,6 +22,9 @@ WorldState::WorldState() : world(std::make_unique<b2World>(b2Vec2(0.0f, 9.8f))) 
 }
 
 WorldState::~WorldState() {
+    // No object's going is told to a world on its way out (a listener destroyed below may
+    // hold the last owner of an object).
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) bodies[i].watch.stop();
     // The b2World frees its bodies and joints with itself.
     world.reset();
 }
@@ -44,11 +47,19 @@ std::uint32_t WorldState::createBody(DisplayObject& obj, const BodyDef& def) {
     const long old = findBody(obj);
     if (old >= 0) destroyBody(static_cast<std::uint32_t>(old));
     const std::uint32_t i = bodies.acquire();
-    while (slotList.size() < bodies.size()) slotList.push_back(&bodies[static_cast<std::uint32_t>(slotList.size())]);
+    while (slotList.size() < bodies.size()) {
+        const auto k = static_cast<std::uint32_t>(slotList.size());
+        slotList.push_back(&bodies[k]);
+        bodies[k].index = k;
+        bodies[k].watch.flag = &objectGone;
+        poses.emplace_back();
+        watchPose(k, nullptr);
+    }
     BodySlot& s = bodies[i];
     if (def.type != BodyType::Static) movingDirty = true;
     s.object = obj.ref();
     s.objectPtr = &obj;
+    s.watch.watch(obj);
     s.type = def.type;
     s.sensor = def.isSensor;
     bodyByObject[&obj] = i;
@@ -85,6 +96,7 @@ void WorldState::materialize(std::uint32_t i, const BodyDef& def) {
     bd.userData.pointer = static_cast<uintptr_t>(i) + 1;
     b2Body* body = world->CreateBody(&bd);
     s.body = body;
+    watchPose(i, obj);
     remember(s, *obj);
     if (def.fixtures.empty()) {
         const Bounds b = obj->localBox();
@@ -122,6 +134,7 @@ void WorldState::destroyBody(std::uint32_t i) {
         }
         world->DestroyBody(s.body);
         s.body = nullptr;
+        watchPose(i, nullptr);
     }
     auto it = bodyByObject.find(s.objectPtr);
     if (it != bodyByObject.end() && it->second == i) bodyByObject.erase(it);
@@ -177,10 +190,14 @@ void WorldState::runDeferred() {
     deferred.clear();
 }
 
+void WorldState::watchPose(std::uint32_t index, const DisplayObject* obj) {
+    LastPose& p = poses[index];
+    p.object = obj ? obj : &still;
+    p.take(*p.object);
+}
+
 void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
-    s.lastX = obj.x;
-    s.lastY = obj.y;
-    s.lastRotation = obj.rotation;
+    poses[s.index].take(obj);
     s.lastMetres = s.body->GetPosition();
     s.lastAngle = s.body->GetAngle();
 }
@@ -188,7 +205,7 @@ void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
 void WorldState::pullFromObject(BodySlot& s) {
     DisplayObject* obj = liveObject(s);
     if (!obj || !s.body || locked) return;
-    if (obj->x == s.lastX && obj->y == s.lastY && obj->rotation == s.lastRotation) return;
+    if (!poses[s.index].differs()) return;
     // Code moved or turned the object: the body jumps there, keeping its velocity.
     s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
     s.body->SetAwake(true);
@@ -203,20 +220,7 @@ void WorldState::rebuildMoving() {
 }
 
 void WorldState::prepareStep(float dt) {
-    // Every body is looked at (code may move any object, a perch as well as Zub), but
-    // only the few reads that tell whether anything changed: the object's life and its
-    // pose against the one last written.
-    const std::size_t n = slotList.size();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        BodySlot& s = *slotList[i];
-        if (!s.active || !s.body) continue;
-        DisplayObject* obj = liveObject(s);
-        if (!obj) {
-            destroyBody(i);
-            continue;
-        }
-        if (obj->x != s.lastX || obj->y != s.lastY || obj->rotation != s.lastRotation) pullFromObject(s);
-    }
+    syncObjects();
     // A force adds to its own body alone, so the pulses may follow the poses.
     for (BodySlot* s : pulsed) {
         if (!s->active || !s->body || (s->pulse.x == 0 && s->pulse.y == 0 && s->pulseAngular == 0)) continue;
@@ -228,13 +232,47 @@ void WorldState::prepareStep(float dt) {
     pulsed.clear();
 }
 
+void WorldState::syncObjects() {
+    // Every body is looked at (code may move any object, a perch as well as Zub), in slot
+    // order, as moves and removals change Box2D's broad-phase tree in turn.
+    if (objectGone) {
+        // Some object went: its body goes, in its place in the walk.
+        objectGone = false;
+        const std::size_t n = slotList.size();
+        for (std::uint32_t i = 0; i < n; ++i) {
+            BodySlot& s = *slotList[i];
+            if (!s.active || !s.body) continue;
+            if (!liveObject(s)) {
+                destroyBody(i);
+                continue;
+            }
+            if (poses[i].differs()) pullFromObject(s);
+        }
+    } else {
+        // Every body's object exists: only its pose against the one last written. The
+        // compares run without a branch over all of them; only when one differs does the
+        // walk go again, in order, moving those bodies (a move touches no other object).
+        const LastPose* p = poses.data();
+        const std::size_t n = poses.size();
+        LastPose::Mask moved = LastPose::none();
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            moved = LastPose::either(LastPose::either(moved, LastPose::either(p[i].changes(), p[i + 1].changes())),
+                                     LastPose::either(p[i + 2].changes(), p[i + 3].changes()));
+        for (; i < n; ++i) moved = LastPose::either(moved, p[i].changes());
+        if (LastPose::any(moved))
+            for (std::uint32_t k = 0; k < n; ++k)
+                if (p[k].differs()) pullFromObject(*slotList[k]);
+    }
+}
+
 void WorldState::followBodies() {
     // Static bodies never move by themselves: only the moving ones are visited.
     if (movingDirty) rebuildMoving();
     for (const std::uint32_t i : movingSlots) {
         BodySlot& s = *slotList[i];
         if (!s.active || !s.body || s.type == BodyType::Static) continue;
-        DisplayObject* obj = liveObject(s);
+        DisplayObject* obj = objectGone ? liveObject(s) : const_cast<DisplayObject*>(s.objectPtr);
         if (!obj) {
             destroyBody(i);
             continue;
@@ -249,9 +287,7 @@ void WorldState::follow(BodySlot& s, DisplayObject& obj) {
     if (p.x != s.lastMetres.x) obj.x = double(p.x) * scale;
     if (p.y != s.lastMetres.y) obj.y = double(p.y) * scale;
     if (a != s.lastAngle) obj.rotation = double(a) * kDegrees;
-    s.lastX = obj.x;
-    s.lastY = obj.y;
-    s.lastRotation = obj.rotation;
+    poses[s.index].take(obj);
     s.lastMetres = p;
     s.lastAngle = a;
 }
@@ -260,14 +296,7 @@ void WorldState::settle() {
     stopSettling();
     settled = true;
     if (locked || !world) return;
-    const std::size_t n = slotList.size();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        BodySlot& s = *slotList[i];
-        if (!s.active || !s.body) continue;
-        DisplayObject* obj = liveObject(s);
-        if (!obj) destroyBody(i);
-        else pullFromObject(s);
-    }
+    syncObjects();
     // Box2D's own first act in a step; its contact manager is reached only as const.
     const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
     // Box2D keeps joints in blocks it takes from the heap 16 KiB at a time, the first time
@@ -291,7 +320,6 @@ void WorldState::stopSettling() {
 
 void WorldState::step(double ms) {
     if (ms <= 0) return;
-    auto keep = shared_from_this();  // a listener may destroy the World
     hasStepped = true;
     if (settleListener) stopSettling();  // stepped in the frame that built it: nothing to do ahead
     const float dt = static_cast<float>(ms / 1000.0);
@@ -418,6 +446,7 @@ void World::start() {
         s.engine = &engine();
         std::weak_ptr<WorldState> weak = state_;
         s.stepListener = s.engine->physicsStep.add([weak](double ms) {
+            // `st` keeps the state while the step runs (a listener may destroy the World).
             if (auto st = weak.lock(); st && st->run == WorldState::Run::Running) st->step(ms);
         });
         if (!s.hasStepped && !s.settled) {
@@ -437,7 +466,10 @@ void World::stop() { state_->stop(); }
 
 bool World::isRunning() const { return state_->run == WorldState::Run::Running; }
 bool World::isPaused() const { return state_->run == WorldState::Run::Paused; }
-void World::step(double ms) { state_->step(ms); }
+void World::step(double ms) {
+    const std::shared_ptr<WorldState> keep = state_;  // a listener may destroy the World
+    keep->step(ms);
+}
 bool World::isLocked() const { return state_->locked; }
 
 Body World::addBody(DisplayObject& obj, const BodyDef& def) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <box2d/box2d.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <functional>
 #include <memory>
@@ -16,19 +19,29 @@
 
 namespace eng::physics {
 
+/// Raises the world's flag when a body's object goes, so the walk before each step need
+/// not ask every object whether it still exists.
+struct ObjectWatch : GoneWatch {
+    bool* flag = nullptr;
+    void gone() override {
+        if (flag) *flag = true;
+    }
+};
+
 struct BodySlot {
     std::uint32_t generation = 1;
     bool active = false;
+    std::uint32_t index = 0;  ///< the slot's place in the pool (and in WorldState::poses)
     b2Body* body = nullptr;  ///< null while its creation is queued
     Ref<DisplayObject> object;
     const DisplayObject* objectPtr = nullptr;
+    ObjectWatch watch;
     BodyType type = BodyType::Static;
     bool sensor = false;
     bool dying = false;  ///< removal queued; reads as gone
     bool wantActive = true;
-    double lastX = 0, lastY = 0, lastRotation = 0;  ///< the pose last written to the object
-    /// The same pose as Box2D holds it (floats): a component Box2D did not change keeps
-    /// the object's exact value instead of the float's rounding.
+    /// The pose last written to the object as Box2D holds it (floats): a component Box2D
+    /// did not change keeps the object's exact value instead of the float's rounding.
     b2Vec2 lastMetres{0, 0};
     float lastAngle = 0;
     b2Vec2 pulse{0, 0};  ///< momentum of one-step forces for the coming step (N s)
@@ -37,11 +50,49 @@ struct BodySlot {
         body = nullptr;
         object.reset();
         objectPtr = nullptr;
+        watch.stop();
         dying = false;
         sensor = false;
         wantActive = true;
         pulse.SetZero();
         pulseAngular = 0;
+    }
+};
+
+/// The pose (x, y, rotation) last written to a body's object or taken from it, beside the
+/// object: what the walk before each step compares, packed so that an unmoved body costs
+/// three loads and two vector compares. A slot without a body points at a pose nobody
+/// moves. Poses compare as doubles do (-0 equals 0, a NaN differs from everything).
+struct alignas(16) LastPose {
+    double xy[2] = {0, 0};
+    double rotation0[2] = {0, 0};  ///< the rotation, and a zero that always matches
+    const DisplayObject* object = nullptr;
+
+#if defined(__SSE2__)
+    /// Lanes set where the object's pose differs from this one.
+    using Mask = __m128d;
+    static Mask none() { return _mm_setzero_pd(); }
+    static bool any(Mask m) { return _mm_movemask_pd(m) != 0; }
+    static Mask either(Mask a, Mask b) { return _mm_or_pd(a, b); }
+    Mask changes() const {
+        const __m128d now = _mm_set_pd(object->y, object->x);
+        const __m128d turn = _mm_set_sd(object->rotation);
+        return _mm_or_pd(_mm_cmpneq_pd(now, _mm_load_pd(xy)), _mm_cmpneq_pd(turn, _mm_load_pd(rotation0)));
+    }
+#else
+    using Mask = bool;
+    static Mask none() { return false; }
+    static bool any(Mask m) { return m; }
+    static Mask either(Mask a, Mask b) { return a | b; }
+    Mask changes() const {
+        return (object->x != xy[0]) | (object->y != xy[1]) | (object->rotation != rotation0[0]);
+    }
+#endif
+    bool differs() const { return any(changes()); }
+    void take(const DisplayObject& o) {
+        xy[0] = o.x;
+        xy[1] = o.y;
+        rotation0[0] = o.rotation;
     }
 };
 
@@ -97,6 +148,16 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     std::vector<BodySlot*> pulsed;
     bool movingDirty = false;
     void rebuildMoving();
+    /// By slot index: the pose each body's object had when last compared or written.
+    std::vector<LastPose> poses;
+    /// What the poses of slots without a body point at.
+    DisplayObject still;
+    /// Raised when an object with a body is removed or destroyed; until then every body's
+    /// object is known to exist and the walks skip asking. Lowered by the walk before a
+    /// step, which removes those bodies.
+    bool objectGone = false;
+    /// Points a slot's pose at its object (or at `still` for null).
+    void watchPose(std::uint32_t index, const DisplayObject* obj);
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
     SlotPool<JointSlot> joints;
     /// Pre-collision listeners by the object they belong to.
@@ -143,6 +204,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void stop();
     void detachFromEngine();
 
+    /// One step; the caller keeps the state alive through it (a listener may destroy the World).
     void step(double ms);
     /// Before the world's first step, at the end of the frame that built it: does now what
     /// that step would begin with (bodies of removed objects go, moved objects move their
@@ -156,6 +218,9 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// Before a step: bodies of removed objects go, moved objects move their bodies, and
     /// one-step forces are applied.
     void prepareStep(float dt);
+    /// The first part of prepareStep(): bodies of removed objects go, moved objects move
+    /// their bodies.
+    void syncObjects();
     void followBodies();
     /// Puts a moving body's object where the body is now (also in the middle of a step).
     void follow(BodySlot& s, DisplayObject& obj);

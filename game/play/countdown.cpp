@@ -40,8 +40,7 @@ void Countdown::place() {
     eng::Text* t = clockText.get();
     eng::Group* a = anchor_.get();
     if (!t || !a) return;
-    const eng::Vec2 content = anchorTransform_.toContent(*a).apply({kX, kY});
-    const eng::Vec2 at = rootTransform_.fromContent(eng::engine().root()).apply(content);
+    const eng::Vec2 at = a->localToAncestor(eng::engine().root(), kX, kY);
     t->setPosition(at.x, at.y);
 }
 

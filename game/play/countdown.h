@@ -14,7 +14,6 @@
 #include "core/clock.h"
 #include "core/image.h"
 #include "core/timers.h"
-#include "play/kept_transform.h"
 
 namespace zub {
 
@@ -51,8 +50,6 @@ private:
     void place();
 
     eng::Ref<eng::Group> anchor_;
-    /// The anchor's and the root's transforms, made again only when they move.
-    KeptTransform anchorTransform_, rootTransform_;
     std::shared_ptr<FrameListener> follow_;
 };
 

@@ -38,9 +38,8 @@ eng::Vec2 fingerIn(const eng::DisplayObject& frame, const eng::TouchEvent& e) {
 }  // namespace
 
 eng::Vec2 PlayScene::levelToGroup(double x, double y, const eng::Group& g) const {
-    eng::Vec2 content{x, y};
-    if (eng::level::Node* z = zub.node.get(); z && z->parent()) content = levelFrame_.toContent(*z->parent()).apply(content);
-    return toGroup_.fromContent(g).apply(content);
+    if (eng::level::Node* z = zub.node.get(); z && z->parent()) return z->parent()->localToAncestor(g, x, y);
+    return g.contentToLocal(x, y);
 }
 
 void PlayScene::attachTouch() {

@@ -1,9 +1,37 @@
 #include "play/goal_glow.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace zub {
+
+namespace {
+
+/// The Taylor coefficients of the sine, x^1 ... x^19 (1/1!, -1/3!, 1/5!, ...).
+constexpr std::array<double, 10> kSine = [] {
+    std::array<double, 10> c{};
+    double factorial = 1;
+    for (int k = 1, i = 0; i < 10; k += 2, ++i) {
+        factorial *= k == 1 ? 1 : double(k - 1) * k;
+        c[static_cast<std::size_t>(i)] = (i % 2 == 0 ? 1 : -1) / factorial;
+    }
+    return c;
+}();
+
+/// 0.5 - 0.5 cos(2 pi t), which is sin^2(pi t): the sine's series on the phase folded into
+/// [0, 1/2], within 4e-16 of the library's cosine at a fraction of its cost.
+double breathAt(double t) {
+    double u = t - std::floor(t);
+    if (u > 0.5) u = 1 - u;
+    const double x = std::numbers::pi * u, x2 = x * x;
+    const auto& c = kSine;
+    const double sine =
+        x * (c[0] + x2 * (c[1] + x2 * (c[2] + x2 * (c[3] + x2 * (c[4] + x2 * (c[5] + x2 * (c[6] + x2 * (c[7] + x2 * (c[8] + x2 * c[9])))))))));
+    return sine * sine;
+}
+
+}  // namespace
 
 void GoalGlow::light(eng::level::Level& root) {
     for (const eng::Ref<eng::level::Node>& tagged : root.listByTags({"GOAL"})) {
@@ -20,7 +48,7 @@ void GoalGlow::light(eng::level::Level& root) {
 }
 
 void GoalGlow::follow(double nowMs) {
-    const double breath = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * nowMs / kBreathMs);
+    const double breath = breathAt(nowMs / kBreathMs);
     for (Halo& h : halos_) {
         eng::Image* halo = h.halo.get();
         if (!halo) continue;

@@ -27,7 +27,6 @@
 #include "play/aim_gauge.h"
 #include "play/flight_path.h"
 #include "play/goal_glow.h"
-#include "play/kept_transform.h"
 #include "play/play_state.h"
 #include "play/room_params.h"
 #include "play/room_rules.h"
@@ -204,8 +203,6 @@ private:
     bool flightSettings_ = false;  ///< marked by an aim move, applied to the next launch body
     AimGauge aimGauge_;
     FlightPath flightPath_;
-    /// levelToGroup's two transforms (Zub's parent up, the group down), kept while they stand still.
-    mutable KeptTransform levelFrame_, toGroup_;
     GoalGlow goalGlow_;
     std::uint64_t launches_ = 0;  ///< launches so far (a puff started before one leaves the ring hidden)
     std::vector<eng::Vec2> orbsTapped_;  ///< since the last launch, for its LaunchRecord

@@ -1,9 +1,12 @@
 // The physics world: units and push calibration, bodies following display objects,
 // pre-collision listeners and what they may do, pause/stop, joints and handles.
-#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -388,6 +391,116 @@ TEST_F(WorldSettle, AWorldBuiltInAFramePairsItsBodiesAtTheFrameEndAndMovesAsIfIt
     e().enterFrame.remove(once);
     EXPECT_GT(inFrame.world.box2d().GetContactCount(), 0) << "paired at the end of the frame that built it";
     EXPECT_EQ(inFrame.fall(e(), true), expected);
+}
+
+/// The Box2D body of the world's first body (read straight from Box2D, which no handle
+/// call moves first; Box2D lists the newest first).
+const b2Body& firstBody(const eng::physics::World& w) {
+    const b2Body* b = w.box2d().GetBodyList();
+    while (b->GetNext()) b = b->GetNext();
+    return *b;
+}
+
+TEST_F(WorldTest, CodeThatMovesOrTurnsAPerchMovesItsBodyBeforeTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::DisplayObject&)> change;
+        float x, y, angle;  ///< the body's pose after the next step (metres, radians)
+        bool alsoRemoveAnother;
+    };
+    const double degreesPerRadian = 180.0 / std::acos(-1.0);
+    const Case cases[] = {
+        {"left alone", [](eng::DisplayObject&) {}, 200.0f / 60, 300.0f / 60, 0, false},
+        {"moved along x", [](eng::DisplayObject& o) { o.x = 260; }, 260.0f / 60, 300.0f / 60, 0, false},
+        {"moved along y", [](eng::DisplayObject& o) { o.y = 150; }, 200.0f / 60, 150.0f / 60, 0, false},
+        {"turned", [](eng::DisplayObject& o) { o.rotation = 30; }, 200.0f / 60, 300.0f / 60, float(30 / degreesPerRadian), false},
+        {"moved while another object goes", [](eng::DisplayObject& o) { o.x = 90; }, 90.0f / 60, 300.0f / 60, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::physics::World w;
+        w.start();
+        auto perch = eng::newRect(nullptr, 200, 300, 100, 20);
+        w.addBody(*perch, BodyDef::box(BodyType::Static, 100, 20));
+        // Another object with a body here and in another world.
+        auto other = eng::newRect(nullptr, 0, 0, 10, 10);
+        w.addBody(*other, BodyDef::box(BodyType::Static, 10, 10));
+        eng::physics::World elsewhere;
+        elsewhere.start();
+        elsewhere.addBody(*other, BodyDef::box(BodyType::Static, 10, 10));
+        frames(1);
+        c.change(*perch);
+        if (c.alsoRemoveAnother) other->removeSelf();
+        frames(1);
+        const b2Body& b = firstBody(w);
+        EXPECT_EQ(w.box2d().GetBodyCount(), c.alsoRemoveAnother ? 1 : 2);
+        EXPECT_EQ(b.GetPosition().x, c.x);
+        EXPECT_EQ(b.GetPosition().y, c.y);
+        EXPECT_EQ(b.GetAngle(), c.angle);
+        EXPECT_EQ(elsewhere.box2d().GetBodyCount(), c.alsoRemoveAnother ? 0 : 1);
+        perch->removeSelf();
+        if (other) other->removeSelf();
+    }
+}
+
+TEST_F(WorldTest, TheBodiesOfAnObjectThatWentGoBeforeTheNextStepInEveryWorld) {
+    eng::physics::World second;
+    second.start();
+    auto ground = staticBox(320, 900, 600, 20);
+    {
+        // An object outside the display tree, gone when its last owner lets it go.
+        auto loose = std::make_shared<eng::Circle>(kZubRadius);
+        loose->x = 100;
+        world.addBody(*loose, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        second.addBody(*loose, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        frames(3);
+        EXPECT_EQ(world.box2d().GetBodyCount(), 2);
+        EXPECT_EQ(second.box2d().GetBodyCount(), 1);
+    }
+    frames(1);
+    EXPECT_EQ(world.box2d().GetBodyCount(), 1) << "the ground stays";
+    EXPECT_EQ(second.box2d().GetBodyCount(), 0);
+    EXPECT_EQ(world.bodyCount(), 1u);
+
+    // A removed one, and a world gone before the object: nothing is told to it any more.
+    auto z = zub(200, 100);
+    {
+        eng::physics::World brief;
+        brief.start();
+        brief.addBody(*z, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        frames(1);
+    }
+    z->removeSelf();
+    frames(1);
+    EXPECT_EQ(world.box2d().GetBodyCount(), 1);
+    EXPECT_TRUE(world.bodyOf(*ground).valid());
+}
+TEST_F(WorldTest, AWorldDestroyedByItsOwnListenerFinishesTheStepSafely) {
+    for (const bool byEngine : {true, false}) {
+        SCOPED_TRACE(byEngine ? "stepped by the engine" : "stepped by World::step");
+        auto owned = std::make_unique<eng::physics::World>();
+        if (byEngine) owned->start();
+        auto ground = eng::newRect(nullptr, 320, 300, 600, 20);
+        owned->addBody(*ground, BodyDef::box(BodyType::Static, 600, 20));
+        auto ball = eng::newCircle(nullptr, 320, 250, kZubRadius);
+        owned->addBody(*ball, BodyDef::circle(BodyType::Dynamic, kZubRadius, kZubMaterial));
+        int contacts = 0;
+        owned->addPreCollisionListener(*ball, [&](eng::physics::PreCollisionEvent&) {
+            ++contacts;
+            owned.reset();  // the world goes in the middle of its step
+        });
+        for (int i = 0; i < 120 && owned; ++i) {
+            if (byEngine)
+                frames(1);
+            else
+                owned->step(1000.0 / 60);
+        }
+        EXPECT_FALSE(owned);
+        EXPECT_EQ(contacts, 1);
+        frames(2);  // and the engine goes on without it
+        ground->removeSelf();
+        ball->removeSelf();
+    }
 }
 
 }  // namespace
