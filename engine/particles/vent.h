@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "particles/directions.h"
 #include "particles/particle_field.h"
 
 namespace eng::particles {
@@ -44,9 +45,12 @@ public:
     bool isEmitting() const { return emitting_; }
 
 protected:
-    void advance(double dtMs) override;
+    void advance() override;
 
 private:
+    /// Hands the field the terms `def` sets for every particle (def may change at any time).
+    void applyDef();
+    Directions directions_;
     bool emitting_ = false;
     double emitX_ = 0, emitY_ = 0;
     int frame_ = 0;
