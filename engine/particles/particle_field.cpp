@@ -171,24 +171,12 @@ void ParticleField::makeRoom() {
     orbits_ = std::move(orbits);
 }
 
-ParticleField::Slot& ParticleField::newSlot(double lifeMs) {
-    if (tail_ - head_ == slots_.size()) makeRoom();
-    if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) {
-        lastLifeMs_ = lifeMs;
-        lastFadeMs_ = fadeMs_;
-        lastFrames_ = framesOf(lifeMs);
-        lastFadeFrom_ = fadeStart(lifeMs, fadeMs_, lastFrames_, kNever);
-        coverLife(lastFrames_);
-    }
-    Slot& s = slots_[tail_++ & (slots_.size() - 1)];
-    s.lifeMs = lifeMs;
-    s.born = frame_;
-    s.dies = frame_ + lastFrames_;
-    s.fadeFrom = lastFadeFrom_;
-    s.motion = Motion::Falling;
-    ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
-    ++alive_;
-    return s;
+void ParticleField::relife(double lifeMs) {
+    lastLifeMs_ = lifeMs;
+    lastFadeMs_ = fadeMs_;
+    lastFrames_ = framesOf(lifeMs);
+    lastFadeFrom_ = fadeStart(lifeMs, fadeMs_, lastFrames_, kNever);
+    coverLife(lastFrames_);
 }
 
 void ParticleField::addParticle(const Particle& p) {
@@ -245,13 +233,17 @@ void ParticleField::step() {
     }
 }
 
+inline double ParticleField::fadeRate(const Slot& s) const {
+    const Start& st = s.start;
+    const double k = static_cast<double>(s.fadeFrom) * kFrameMs;
+    return -unit(st.color.a + st.colorDelta.a * static_cast<float>(k)) / (s.lifeMs - k);
+}
+
 [[gnu::always_inline]] inline double ParticleField::alphaOf(const Slot& s, std::int64_t n, double ageMs) const {
     const Start& st = s.start;
     if (n <= s.fadeFrom || s.fadeFrom == kNever) return unit(st.color.a + st.colorDelta.a * static_cast<float>(ageMs));
     // From the frame its fade starts, alpha runs straight down to 0 at the end of the life.
-    const double k = static_cast<double>(s.fadeFrom) * kFrameMs;
-    const float from = unit(st.color.a + st.colorDelta.a * static_cast<float>(k));
-    return std::max(0.0, from * (s.lifeMs - ageMs) / (s.lifeMs - k));
+    return std::max(0.0, fadeRate(s) * (ageMs - s.lifeMs));
 }
 
 [[gnu::always_inline]] inline ParticleField::Look ParticleField::look(const Slot& s, const Orbit& o) const {
@@ -320,8 +312,7 @@ Particle ParticleField::state(const Slot& s, const Orbit& o) const {
     p.color = l.color;
     p.colorDelta = n >= stopFrom_ ? Color{0, 0, 0, st.colorDelta.a} : st.colorDelta;
     if (n > s.fadeFrom && s.fadeFrom != kNever) {
-        const double k = static_cast<double>(s.fadeFrom) * kFrameMs;
-        p.colorDelta.a = static_cast<float>(-unit(st.color.a + st.colorDelta.a * static_cast<float>(k)) / (s.lifeMs - k));
+        p.colorDelta.a = static_cast<float>(fadeRate(s));
     }
     if (s.motion != Motion::Falling) {
         p.radialAccel = o.radialAccel;

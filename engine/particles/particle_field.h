@@ -119,7 +119,22 @@ private:
     };
     static constexpr std::int32_t kNever = INT32_MAX;
 
-    Slot& newSlot(double lifeMs);
+    /// The next slot of the ring, its life and birth set.
+    Slot& newSlot(double lifeMs) {
+        if (tail_ - head_ == slots_.size()) makeRoom();
+        if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
+        Slot& s = slots_[tail_++ & (slots_.size() - 1)];
+        s.lifeMs = lifeMs;
+        s.born = frame_;
+        s.dies = frame_ + lastFrames_;
+        s.fadeFrom = lastFadeFrom_;
+        s.motion = Motion::Falling;
+        ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
+        ++alive_;
+        return s;
+    }
+    /// Works out the frame counts of a life of `lifeMs` (and of its fade).
+    void relife(double lifeMs);
     /// Makes room for one more particle: the dead behind the oldest live one are taken
     /// out, and the pool grows only when every particle held is alive.
     void makeRoom();
@@ -131,6 +146,8 @@ private:
     Look look(const Slot& s, const Orbit& o) const;
     Particle state(const Slot& s, const Orbit& o) const;
     double alphaOf(const Slot& s, std::int64_t n, double ageMs) const;
+    /// The change of a fading particle's alpha per ms.
+    double fadeRate(const Slot& s) const;
     bool isLive(const Slot& s) const { return s.dies > frame_; }
 
     // The particles in order of birth: slots [head_, tail_) of a ring (indexes masked by

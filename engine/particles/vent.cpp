@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/clock.h"
 
@@ -54,13 +55,33 @@ void Vent::applyDef() {
     setFadeOut(def.fadeOutMs);
     const double lo = def.angleMin * kPi / 180.0, hi = def.angleMax * kPi / 180.0;
     directions_.cover(std::min(lo, hi), std::max(lo, hi));
+    // Each colour of the list, held within 0..1, and its change per ms toward the aim.
+    // (Compared bit by bit: cheaper than colour by colour, and a list is the same list then.)
+    const bool sameAim = def.colorChangeTo.has_value() == aimAsked_.has_value() &&
+                         (!aimAsked_ || std::memcmp(&*def.colorChangeTo, &*aimAsked_, sizeof(Color)) == 0);
+    if (!shades_.empty() && sameAim && def.colorChangeMs == changeMsAsked_ && def.colors.size() == colorsAsked_.size() &&
+        std::memcmp(def.colors.data(), colorsAsked_.data(), def.colors.size() * sizeof(Color)) == 0)
+        return;
+    colorsAsked_ = def.colors;
+    aimAsked_ = def.colorChangeTo;
+    changeMsAsked_ = def.colorChangeMs;
+    shades_.clear();
+    const bool changing = def.colorChangeTo && def.colorChangeMs > 0;
+    const float k = changing ? static_cast<float>(1.0 / def.colorChangeMs) : 0.f;
+    for (const Color& asked : def.colors.empty() ? std::vector<Color>{{1, 1, 1, 1}} : def.colors) {
+        const Color c = clamped(asked);
+        Color delta{0, 0, 0, 0};
+        if (changing) {
+            const Color& t = *def.colorChangeTo;
+            delta = Color{(t.r - c.r) * k, (t.g - c.g) * k, (t.b - c.b) * k, 0};
+        }
+        shades_.push_back({c, delta});
+    }
 }
 
 void Vent::advance() {
     applyDef();
     if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
-        const bool changing = def.colorChangeTo && def.colorChangeMs > 0;
-        const float k = changing ? static_cast<float>(1.0 / def.colorChangeMs) : 0.f;
         for (int i = 0; i < def.perEmit && liveCount() < def.maxParticles; ++i) {
             Random& r = rng();
             const double a = (def.angleMin + (def.angleMax - def.angleMin) * r.unit()) * kPi / 180.0;
@@ -68,18 +89,14 @@ void Vent::advance() {
             const double x = emitX_ + (r.unit() * 2 - 1) * def.spread;
             const double y = emitY_ + (r.unit() * 2 - 1) * def.spread;
             const double size = def.sizeMin + (def.sizeMax - def.sizeMin) * r.unit();
-            Color c{1, 1, 1, 1};
-            if (!def.colors.empty()) {
-                const auto pick = static_cast<std::size_t>(r.unit() * def.colors.size());
-                c = clamped(def.colors[std::min(pick, def.colors.size() - 1)]);
-            }
-            Color delta{0, 0, 0, 0};
-            if (changing) {
-                const Color& t = *def.colorChangeTo;
-                delta = Color{(t.r - c.r) * k, (t.g - c.g) * k, (t.b - c.b) * k, 0};
-            }
+            std::size_t pick = 0;
+            if (!def.colors.empty())
+                pick = std::min(static_cast<std::size_t>(r.unit() * def.colors.size()), def.colors.size() - 1);
+            const Shade& shade = shades_[pick];
             const auto [cs, sn] = directions_.at(a);
-            launch(Start{x, y, cs * speed * kFramesPerSecond, -sn * speed * kFramesPerSecond, size, 0, 0, 0, c, delta}, def.lifeMs);
+            launch(Start{x, y, cs * speed * kFramesPerSecond, -sn * speed * kFramesPerSecond, size, 0, 0, 0,
+                         shade.color, shade.delta},
+                   def.lifeMs);
         }
     }
     ++frame_;
