@@ -56,7 +56,10 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
                  channel("alpha", fallback.a)};
 }
 
-double vary(Random& r, double value, double variance) { return value + variance * (r.unit() * 2 - 1); }
+/// Inline: a particle is seventeen of these.
+[[gnu::always_inline]] inline double vary(Random& r, double value, double variance) {
+    return value + variance * (r.unit() * 2 - 1);
+}
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 

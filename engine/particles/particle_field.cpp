@@ -176,7 +176,7 @@ void ParticleField::relife(double lifeMs) {
     lastFadeMs_ = fadeMs_;
     lastFrames_ = framesOf(lifeMs);
     lastFadeFrom_ = fadeStart(lifeMs, fadeMs_, lastFrames_, kNever);
-    coverLife(lastFrames_);
+    if (lastFrames_ > longestFrames_) coverLife(lastFrames_);
 }
 
 void ParticleField::addParticle(const Particle& p) {

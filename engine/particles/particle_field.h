@@ -164,7 +164,7 @@ private:
     /// The frame count of a life, and where its fade starts, for the last life asked about.
     double lastLifeMs_ = std::numeric_limits<double>::quiet_NaN(), lastFadeMs_ = 0;
     std::int64_t lastFrames_ = 0;
-    std::int64_t longestFrames_ = 1;  ///< the longest life, in frames, the tables are made for
+    std::int64_t longestFrames_ = 0;  ///< the longest life, in frames, the tables are made for
     std::int32_t lastFadeFrom_ = kNever;
 
     // The field's terms.
