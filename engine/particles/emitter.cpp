@@ -154,7 +154,9 @@ Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     // The pool is made once (within reason), so emitting does not allocate: lives differ,
     // so particles that died behind an older live one are held a while as well.
     const auto most = static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096));
-    reservePool(2 * most, (desc.life + std::abs(desc.lifeVariance)) * 1000.0);
+    const bool orbiting = desc.emitterType == 1 || desc.radialAccel != 0 || desc.radialAccelVariance != 0 ||
+                          desc.tangentialAccel != 0 || desc.tangentialAccelVariance != 0;
+    reservePool(2 * most, (desc.life + std::abs(desc.lifeVariance)) * 1000.0, orbiting);
     coverAngles();
 }
 

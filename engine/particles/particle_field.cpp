@@ -74,15 +74,14 @@ void ParticleField::clearParticles() {
     terms_ = 0;
 }
 
-void ParticleField::reservePool(std::size_t particles, double longestLifeMs) {
+void ParticleField::reservePool(std::size_t particles, double longestLifeMs, bool orbiting) {
     const std::size_t n = std::bit_ceil(std::max<std::size_t>(particles, 1));
-    if (n > slots_.size()) {
-        // An empty field's ring can simply be remade.
-        if (head_ == tail_) {
-            slots_.resize(n);
-            orbits_.resize(n);
-        }
+    // An empty field's ring can simply be remade; a full one grows when it must.
+    if (n > slots_.size() && head_ == tail_) {
+        slots_.resize(n);
+        orbits_.clear();
     }
+    if (orbiting && !slots_.empty()) orbits_.resize(slots_.size());
     coverLife(framesOf(longestLifeMs));
 }
 
@@ -149,7 +148,7 @@ void ParticleField::makeRoom() {
             if (!isLive(slots_[i & mask])) continue;
             if (to != i) {
                 slots_[to & mask] = slots_[i & mask];
-                orbits_[to & mask] = orbits_[i & mask];
+                if (!orbits_.empty()) orbits_[to & mask] = orbits_[i & mask];
             }
             ++to;
         }
@@ -159,11 +158,11 @@ void ParticleField::makeRoom() {
     // Every particle held is alive: a ring twice the size, the particles first in it.
     const std::size_t size = std::max<std::size_t>(slots_.size() * 2, 16);
     std::vector<Slot> slots(size);
-    std::vector<Orbit> orbits(size);
+    std::vector<Orbit> orbits(orbits_.empty() ? 0 : size);
     const std::uint64_t mask = slots_.size() - 1;
     for (std::uint64_t i = head_; i < tail_; ++i) {
         slots[i - head_] = slots_[i & mask];
-        orbits[i - head_] = orbits_[i & mask];
+        if (!orbits.empty()) orbits[i - head_] = orbits_[i & mask];
     }
     tail_ -= head_;
     head_ = 0;
@@ -193,6 +192,7 @@ void ParticleField::addParticle(const Particle& p) {
     } else {
         return;
     }
+    if (orbits_.size() != slots_.size()) orbits_.resize(slots_.size());  // made for the first such particle
     orbits_[at] = Orbit{p.angle, p.angleDelta, p.radius, p.radiusDelta, p.radialAccel, p.tangentialAccel, p.originX,
                         p.originY};
 }
@@ -246,7 +246,7 @@ inline double ParticleField::fadeRate(const Slot& s) const {
     return std::max(0.0, fadeRate(s) * (ageMs - s.lifeMs));
 }
 
-[[gnu::always_inline]] inline ParticleField::Look ParticleField::look(const Slot& s, const Orbit& o) const {
+[[gnu::always_inline]] inline ParticleField::Look ParticleField::look(const Slot& s, std::uint64_t at) const {
     const Start& st = s.start;
     const std::int64_t n = frame_ - s.born;
     const auto nd = static_cast<double>(n);
@@ -258,6 +258,7 @@ inline double ParticleField::fadeRate(const Slot& s) const {
         l.x = st.x + st.vx * t + gx_ * fall;
         l.y = st.y + st.vy * t + gy_ * fall;
     } else if (s.motion == Motion::Circling) {
+        const Orbit& o = orbits_[at];
         const double a = (o.angle + o.angleDelta * age) * kPi / 180.0, r = o.radius + o.radiusDelta * age;
         l.x = o.originX - std::cos(a) * r;
         l.y = o.originY - std::sin(a) * r;
@@ -287,9 +288,9 @@ inline double ParticleField::fadeRate(const Slot& s) const {
     return l;
 }
 
-Particle ParticleField::state(const Slot& s, const Orbit& o) const {
+Particle ParticleField::state(const Slot& s, std::uint64_t at) const {
     const Start& st = s.start;
-    const Look l = look(s, o);
+    const Look l = look(s, at);
     const std::int64_t n = frame_ - s.born;
     const double age = static_cast<double>(n) * kFrameMs;
     Particle p;
@@ -315,12 +316,14 @@ Particle ParticleField::state(const Slot& s, const Orbit& o) const {
         p.colorDelta.a = static_cast<float>(fadeRate(s));
     }
     if (s.motion != Motion::Falling) {
+        const Orbit& o = orbits_[at];
         p.radialAccel = o.radialAccel;
         p.tangentialAccel = o.tangentialAccel;
         p.originX = o.originX;
         p.originY = o.originY;
     }
     if (s.motion == Motion::Circling) {
+        const Orbit& o = orbits_[at];
         p.angle = o.angle + o.angleDelta * age;
         p.angleDelta = o.angleDelta;
         p.radius = o.radius + o.radiusDelta * age;
@@ -334,7 +337,7 @@ std::vector<Particle> ParticleField::particles() const {
     out.reserve(liveCount());
     const std::uint64_t mask = slots_.size() - 1;
     for (std::uint64_t i = head_; i < tail_; ++i)
-        if (isLive(slots_[i & mask])) out.push_back(state(slots_[i & mask], orbits_[i & mask]));
+        if (isLive(slots_[i & mask])) out.push_back(state(slots_[i & mask], i & mask));
     return out;
 }
 
@@ -349,7 +352,7 @@ void ParticleField::render(RenderContext& ctx) const {
     for (std::uint64_t i = head_; i < tail_; ++i) {
         const Slot& s = slots_[i & mask];
         if (!isLive(s)) continue;
-        const Look l = look(s, orbits_[i & mask]);
+        const Look l = look(s, i & mask);
         const double half = l.size / 2;
         if (half <= 0) continue;
         Affine m;

@@ -94,9 +94,10 @@ protected:
     /// Converts a point in this object's own coordinates to its parent's (where particles live).
     Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
     Random& rng() { return random_; }
-    /// Room for this many particles held at once, and lives up to `longestLifeMs`, made now
-    /// so that a steady stream of them does not allocate.
-    void reservePool(std::size_t particles, double longestLifeMs);
+    /// Room for this many particles held at once, lives up to `longestLifeMs`, and (when
+    /// `orbiting`) circling or accelerating particles, made now so that a steady stream of
+    /// them does not allocate.
+    void reservePool(std::size_t particles, double longestLifeMs, bool orbiting = false);
 
 private:
     enum class Motion : std::uint8_t { Falling, Circling, Accelerating };
@@ -143,8 +144,9 @@ private:
     void growDeaths(std::int64_t frames);
     void growScales(std::int64_t frames);
     /// How a particle looks at the field's present frame.
-    Look look(const Slot& s, const Orbit& o) const;
-    Particle state(const Slot& s, const Orbit& o) const;
+    /// `at` is the particle's index in the ring.
+    Look look(const Slot& s, std::uint64_t at) const;
+    Particle state(const Slot& s, std::uint64_t at) const;
     double alphaOf(const Slot& s, std::int64_t n, double ageMs) const;
     /// The change of a fading particle's alpha per ms.
     double fadeRate(const Slot& s) const;
@@ -154,7 +156,9 @@ private:
     // the pool's size, a power of two). Particles that die behind an older live one are
     // left where they are, skipped, until the pool needs the room.
     std::vector<Slot> slots_;
-    std::vector<Orbit> orbits_;  ///< beside slots_, read for circling and accelerating particles
+    /// Beside slots_, read for circling and accelerating particles; made (as large as slots_)
+    /// when the first such particle is added.
+    std::vector<Orbit> orbits_;
     std::uint64_t head_ = 0, tail_ = 0;
     std::size_t alive_ = 0;
     std::int64_t frame_ = 0;  ///< the frames the field has stepped

@@ -36,8 +36,12 @@ Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
     applyDef();
-    // The pool is made at its full size once, so emitting never allocates in a frame.
-    reservePool(def.maxParticles, def.lifeMs);
+    // The pool is made once, so emitting never allocates in a frame: lives are equal, so
+    // no more particles are held than are launched within one life.
+    const double lifeFrames = std::ceil(std::max(def.lifeMs, 0.0) / kFrameMs) + 1;
+    const double launches = def.emitEveryFrames > 0 ? std::ceil(lifeFrames / def.emitEveryFrames) : 0;
+    const double held = std::min(static_cast<double>(def.maxParticles), std::max(def.perEmit, 0) * launches);
+    reservePool(static_cast<std::size_t>(held), def.lifeMs);
 }
 
 namespace {
