@@ -1,7 +1,7 @@
 // Directions: the cosine and sine of launch angles drawn within one range, for particle
-// sources that launch several particles a frame. A table of the exact values at angles
-// at most 0.012 radians apart, and three terms of each series for the step from the
-// nearest of them, give both to within a unit in the last place, for a fraction of what
+// sources that launch several particles a frame. A table of the values at angles at most
+// 0.012 radians apart, and three terms of each series for the step from the nearest of
+// them, give both to within a unit or two in the last place, for a fraction of what
 // std::cos and std::sin cost. A range wider than two turns is left to std::cos and std::sin.
 #pragma once
 
@@ -27,9 +27,21 @@ public:
         step_ = span / steps_;
         perStep_ = step_ > 0 ? 1 / step_ : 0;
         nodes_.resize(static_cast<std::size_t>(steps_) + 1);
+        // Every eighth node (and the last) exactly; those between from the nearest of them
+        // by longer series (steps of at most 0.048 radians, exact to well under a unit in
+        // the last place), which cost a fraction of std::cos and std::sin.
+        auto angle = [&](int i) { return lo + step_ * i; };
+        for (int i = 0; i <= steps_; ++i)
+            if (i % kEvery == 0 || i == steps_)
+                nodes_[static_cast<std::size_t>(i)] = {std::cos(angle(i)), std::sin(angle(i))};
         for (int i = 0; i <= steps_; ++i) {
-            const double a = lo + step_ * i;
-            nodes_[static_cast<std::size_t>(i)] = {std::cos(a), std::sin(a)};
+            if (i % kEvery == 0 || i == steps_) continue;
+            const int near = std::min((i + kEvery / 2) / kEvery * kEvery, steps_);
+            const double d = angle(i) - angle(near), d2 = d * d;
+            const double cd = 1 - d2 * (1.0 / 2 - d2 * (1.0 / 24 - d2 * (1.0 / 720 - d2 * (1.0 / 40320))));
+            const double sd = d * (1 - d2 * (1.0 / 6 - d2 * (1.0 / 120 - d2 * (1.0 / 5040 - d2 * (1.0 / 362880)))));
+            const auto [c, sn] = nodes_[static_cast<std::size_t>(near)];
+            nodes_[static_cast<std::size_t>(i)] = {c * cd - sn * sd, sn * cd + c * sd};
         }
     }
     /// cos(a) and sin(a) for an angle within the range covered.
@@ -50,6 +62,7 @@ public:
 
 private:
     static constexpr double kStep = 0.012;
+    static constexpr int kEvery = 8;
     static constexpr double kWidest = 4 * 3.14159265358979323846;
     std::vector<std::pair<double, double>> nodes_;
     double lo_ = 0, hi_ = 0, step_ = 0, perStep_ = 0;
