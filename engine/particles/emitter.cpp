@@ -1,12 +1,11 @@
 #include "particles/emitter.h"
 
-#include <algorithm>
-
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/clock.h"
 #include "core/console.h"
 #include "core/engine.h"
 
@@ -57,7 +56,10 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
                  channel("alpha", fallback.a)};
 }
 
-double vary(Random& r, double value, double variance) { return value + variance * (r.unit() * 2 - 1); }
+/// Inline: a particle is seventeen of these.
+[[gnu::always_inline]] inline double vary(Random& r, double value, double variance) {
+    return value + variance * (r.unit() * 2 - 1);
+}
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 
@@ -149,8 +151,19 @@ std::optional<EmitterDesc> loadPex(const std::string& path, const std::string& t
 Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     texture = desc.texture;
     blend = desc.additive ? BlendMode::Additive : BlendMode::Normal;
-    // The pool is made once at its size (within reason), so emitting does not allocate.
-    reservePool(static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096)));
+    // The pool is made once (within reason), so emitting does not allocate: lives differ,
+    // so particles that died behind an older live one are held a while as well.
+    const auto most = static_cast<std::size_t>(std::clamp(desc.maxParticles, 0, 4096));
+    const bool orbiting = desc.emitterType == 1 || desc.radialAccel != 0 || desc.radialAccelVariance != 0 ||
+                          desc.tangentialAccel != 0 || desc.tangentialAccelVariance != 0;
+    reservePool(2 * most, (desc.life + std::abs(desc.lifeVariance)) * 1000.0, orbiting);
+    coverAngles();
+}
+
+void Emitter::coverAngles() {
+    const double lo = (desc.angle - std::abs(desc.angleVariance)) * kPi / 180.0;
+    const double hi = (desc.angle + std::abs(desc.angleVariance)) * kPi / 180.0;
+    directions_.cover(lo, hi);
 }
 
 void Emitter::start() {
@@ -166,57 +179,79 @@ void Emitter::hide() {
 
 void Emitter::emitOne() {
     Random& r = rng();
-    Particle p;
     const Vec2 origin = toParent(0, 0);
-    p.x = origin.x + desc.varianceX * (r.unit() * 2 - 1);
-    p.y = origin.y + desc.varianceY * (r.unit() * 2 - 1);
-    p.originX = origin.x;
-    p.originY = origin.y;
-    p.lifeMs = std::max(1.0, vary(r, desc.life, desc.lifeVariance) * 1000.0);
+    const double x = origin.x + desc.varianceX * (r.unit() * 2 - 1);
+    const double y = origin.y + desc.varianceY * (r.unit() * 2 - 1);
+    const double lifeMs = std::max(1.0, vary(r, desc.life, desc.lifeVariance) * 1000.0);
     const double a = vary(r, desc.angle, desc.angleVariance);
     const double speed = vary(r, desc.speed, desc.speedVariance);
-    p.vx = std::cos(a * kPi / 180.0) * speed;
-    p.vy = -std::sin(a * kPi / 180.0) * speed;
-    p.radialAccel = vary(r, desc.radialAccel, desc.radialAccelVariance);
-    p.tangentialAccel = vary(r, desc.tangentialAccel, desc.tangentialAccelVariance);
+    const auto [cs, sn] = directions_.at(a * kPi / 180.0);
+    const double radialAccel = vary(r, desc.radialAccel, desc.radialAccelVariance);
+    const double tangentialAccel = vary(r, desc.tangentialAccel, desc.tangentialAccelVariance);
+    double radius = 0, radiusDelta = 0, angleDelta = 0;
     if (desc.emitterType == 1) {
         const double maxR = vary(r, desc.maxRadius, desc.maxRadiusVariance);
         const double minR = vary(r, desc.minRadius, desc.minRadiusVariance);
-        p.angle = a;
-        p.radius = maxR;
-        p.radiusDelta = (minR - maxR) / p.lifeMs;
-        p.angleDelta = vary(r, desc.rotatePerSecond, desc.rotatePerSecondVariance) / 1000.0;
+        radius = maxR;
+        radiusDelta = (minR - maxR) / lifeMs;
+        angleDelta = vary(r, desc.rotatePerSecond, desc.rotatePerSecondVariance) / 1000.0;
     }
-    p.size = std::max(0.0, vary(r, desc.startSize, desc.startSizeVariance));
+    const double size = std::max(0.0, vary(r, desc.startSize, desc.startSizeVariance));
     const double end = std::max(0.0, vary(r, desc.finishSize, desc.finishSizeVariance));
-    p.sizeDelta = (end - p.size) / p.lifeMs;
-    p.rotation = vary(r, desc.rotationStart, desc.rotationStartVariance);
-    p.rotationDelta = (vary(r, desc.rotationEnd, desc.rotationEndVariance) - p.rotation) / p.lifeMs;
+    const double rotation = vary(r, desc.rotationStart, desc.rotationStartVariance);
+    const double rotationDelta = (vary(r, desc.rotationEnd, desc.rotationEndVariance) - rotation) / lifeMs;
     const Color& s = desc.startColor;
     const Color& sv = desc.startColorVariance;
     const Color& f = desc.finishColor;
     const Color& fv = desc.finishColorVariance;
-    p.color = Color{clamp01(vary(r, s.r, sv.r)), clamp01(vary(r, s.g, sv.g)), clamp01(vary(r, s.b, sv.b)),
-                    clamp01(vary(r, s.a, sv.a))};
+    const Color from{clamp01(vary(r, s.r, sv.r)), clamp01(vary(r, s.g, sv.g)), clamp01(vary(r, s.b, sv.b)),
+                     clamp01(vary(r, s.a, sv.a))};
     const Color to{clamp01(vary(r, f.r, fv.r)), clamp01(vary(r, f.g, fv.g)), clamp01(vary(r, f.b, fv.b)),
                    clamp01(vary(r, f.a, fv.a))};
-    const float k = static_cast<float>(1.0 / p.lifeMs);
-    p.colorDelta = Color{(to.r - p.color.r) * k, (to.g - p.color.g) * k, (to.b - p.color.b) * k, (to.a - p.color.a) * k};
+    const float k = static_cast<float>(1.0 / lifeMs);
+    const Color delta{(to.r - from.r) * k, (to.g - from.g) * k, (to.b - from.b) * k, (to.a - from.a) * k};
+    if (radius == 0 && radiusDelta == 0 && angleDelta == 0 && radialAccel == 0 && tangentialAccel == 0) {
+        launch(Start{x, y, cs * speed, -sn * speed, size, (end - size) / lifeMs, rotation, rotationDelta, from, delta},
+               lifeMs);
+        return;
+    }
+    Particle p;
+    p.x = x;
+    p.y = y;
+    p.vx = cs * speed;
+    p.vy = -sn * speed;
+    p.lifeMs = lifeMs;
+    p.size = size;
+    p.sizeDelta = (end - size) / lifeMs;
+    p.rotation = rotation;
+    p.rotationDelta = rotationDelta;
+    p.color = from;
+    p.colorDelta = delta;
+    p.angle = desc.emitterType == 1 ? a : 0;
+    p.angleDelta = angleDelta;
+    p.radius = radius;
+    p.radiusDelta = radiusDelta;
+    p.radialAccel = radialAccel;
+    p.tangentialAccel = tangentialAccel;
+    p.originX = origin.x;
+    p.originY = origin.y;
     addParticle(p);
 }
 
-void Emitter::advance(double dtMs) {
+void Emitter::advance() {
+    setGravity(desc.gravityX, -desc.gravityY);
     if (emitting_) {
+        coverAngles();
         const double rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;  // particles per second
-        emitDebt_ += rate * dtMs / 1000.0;
+        emitDebt_ += rate * kFrameMs / 1000.0;
         while (emitDebt_ >= 1.0) {
             emitDebt_ -= 1.0;
             if (static_cast<int>(liveCount()) < desc.maxParticles) emitOne();
         }
-        elapsedMs_ += dtMs;
+        elapsedMs_ += kFrameMs;
         if (desc.duration >= 0 && elapsedMs_ >= desc.duration * 1000.0) emitting_ = false;
     }
-    integrate(dtMs, desc.gravityX, -desc.gravityY, 1, 1);
+    step();
 }
 
 Ref<Emitter> newEmitter(Group* parent, const EmitterDesc& desc) { return create<Emitter>(parent, desc); }

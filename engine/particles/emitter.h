@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "particles/directions.h"
 #include "particles/particle_field.h"
 
 namespace eng::particles {
@@ -70,10 +71,13 @@ public:
     void show() { isVisible = true; }
 
 protected:
-    void advance(double dtMs) override;
+    void advance() override;
 
 private:
     void emitOne();
+    /// The launch directions' table made for the description's angles.
+    void coverAngles();
+    Directions directions_;
     bool emitting_ = false;
     double elapsedMs_ = 0;
     double emitDebt_ = 0;

@@ -1,9 +1,14 @@
-// ParticleField: the particles shared by vents and emitters: a pool of live particles kept
-// in the coordinates of the field's parent (so moving the source does not drag particles
-// already out), advanced once per frame and drawn as tinted, textured quads.
+// ParticleField: the particles shared by vents and emitters, kept in the coordinates of the
+// field's parent (so moving the source does not drag particles already out) and drawn as
+// tinted, textured quads. A particle is stored as it starts; where it is, how big and what
+// colour are worked out from its age where they are read (drawing and particles()), so a
+// frame only adds the new particles and lets the dead go. Only a particle under radial or
+// tangential acceleration is moved frame by frame, and only a field holding one pays that.
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,43 +20,21 @@
 
 namespace eng::particles {
 
+/// One particle as it is now (for inspection; the field does not keep these).
 struct Particle {
     double x = 0, y = 0;
     double vx = 0, vy = 0;          ///< units per second
     double ageMs = 0, lifeMs = 1000;
     double size = 16;               ///< diameter in content units
     double sizeDelta = 0;           ///< units per ms
-    double xScale = 1, yScale = 1;  ///< multiplied per frame by the vent's factors
+    double xScale = 1, yScale = 1;  ///< the field's per-frame scale factors, to the power of the age in frames
     double rotation = 0, rotationDelta = 0;  ///< degrees, degrees per ms
     Color color, colorDelta;        ///< colour and its change per ms
     // Radial emitters
     double angle = 0, angleDelta = 0;       ///< degrees, degrees per ms
     double radius = 0, radiusDelta = 0;     ///< units, units per ms
     double radialAccel = 0, tangentialAccel = 0;
-    double originX = 0, originY = 0;
-};
-
-/// The particles of a field, one plain array per value (structure of arrays): each step of
-/// the update is a short loop over the values it changes, which the compiler vectorises.
-struct ParticleArrays {
-    std::vector<double> x, y, vx, vy, ageMs, lifeMs, size, sizeDelta, xScale, yScale, rotation, rotationDelta,
-        angle, angleDelta, radius, radiusDelta, radialAccel, tangentialAccel, originX, originY;
-    std::vector<float> r, g, b, a, dr, dg, db, da;  ///< colour and its change per ms
-
-    /// Calls `f` with every array.
-    template <class F>
-    void each(F&& f) {
-        for (std::vector<double>* v : {&x, &y, &vx, &vy, &ageMs, &lifeMs, &size, &sizeDelta, &xScale, &yScale,
-                                       &rotation, &rotationDelta, &angle, &angleDelta, &radius, &radiusDelta,
-                                       &radialAccel, &tangentialAccel, &originX, &originY})
-            f(*v);
-        for (std::vector<float>* v : {&r, &g, &b, &a, &dr, &dg, &db, &da}) f(*v);
-    }
-    std::size_t count() const { return x.size(); }
-    std::size_t capacity() const { return x.capacity(); }
-    void push(const Particle& p);
-    /// The particle at `i`, gathered.
-    Particle at(std::size_t i) const;
+    double originX = 0, originY = 0;        ///< the centre of circling and of radial acceleration
 };
 
 class ParticleField : public DisplayObject {
@@ -62,54 +45,145 @@ public:
     std::string texture;
     BlendMode blend = BlendMode::Additive;
 
-    std::size_t liveCount() const { return p_.count() - first_; }
-    /// The live particles, oldest first, gathered into structs (for inspection, not per frame).
+    std::size_t liveCount() const { return alive_; }
+    /// The live particles, oldest first, as they are now (for inspection, not per frame).
     std::vector<Particle> particles() const;
     /// Drops every live particle at once.
-    void clearParticles() {
-        p_.each([](auto& v) { v.clear(); });
-        first_ = 0;
-        terms_ = 0;
-    }
+    void clearParticles();
 
     void render(RenderContext& ctx) const override;
 
 protected:
-    /// Called once per frame with the frame length: emit and move particles.
-    virtual void advance(double dtMs) = 0;
+    /// What a particle starts with, in the parent's coordinates.
+    struct Start {
+        double x, y, vx, vy;         ///< velocity in units per second
+        double size, sizeDelta;      ///< diameter, and its change per ms (the size stays at 0 or above)
+        double rotation, rotationDelta;  ///< degrees, degrees per ms
+        Color color, colorDelta;     ///< colour (0..1) and its change per ms (held within 0..1)
+    };
+
+    /// Called once per frame: emit, then step().
+    virtual void advance() = 0;
     void onRemoved() override;
-    /// Ages and moves every particle by `dtMs`, dropping the dead.
-    void integrate(double dtMs, double gravityX, double gravityY, double scaleX, double scaleY);
+
+    /// Ends the frame: every particle one frame older, the dead let go, the accelerating moved.
+    void step();
+    /// Adds a particle that moves under the field's gravity, living `lifeMs`.
+    void launch(const Start& s, double lifeMs) {
+        Slot& slot = newSlot(lifeMs);
+        slot.start = s;
+        if (s.size < 0) slot.start.size = 0;
+        if (s.rotation != 0 || s.rotationDelta != 0) terms_ |= kTurning;
+    }
+    /// Adds any particle (circling, accelerating, or neither); its age is taken as 0.
+    void addParticle(const Particle& p);
+
+    // The terms every particle of the field shares, over the whole of its life.
+    /// Acceleration in units per second², y down.
+    void setGravity(double gx, double gy) {
+        gx_ = gx;
+        gy_ = gy;
+    }
+    /// Each particle's scale is multiplied by these every frame.
+    void setScaleFactors(double sx, double sy);
+    /// From the age `atMs` on, a particle's colour (not its alpha) is `aim`, clamped to 0..1.
+    void setColorStop(const std::optional<Color>& aim, double atMs);
+    /// A particle launched from now on fades to transparent over the last `ms` of its life.
+    void setFadeOut(double ms) { fadeMs_ = ms; }
+
     /// Converts a point in this object's own coordinates to its parent's (where particles live).
     Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
     Random& rng() { return random_; }
-    /// Room for this many live particles, made now so that emitting does not allocate.
-    void reservePool(std::size_t n) {
-        p_.each([n](auto& v) { v.reserve(n); });
-        kept_.reserve(n);
-    }
-    /// Adds a particle after the live ones.
-    void addParticle(const Particle& p);
-    /// The arrays; the live particles are indexes firstLive() .. liveEnd() - 1.
-    ParticleArrays& arrays() { return p_; }
-    std::size_t firstLive() const { return first_; }
-    std::size_t liveEnd() const { return p_.count(); }
+    /// Room for this many particles held at once, lives up to `longestLifeMs`, and (when
+    /// `orbiting`) circling or accelerating particles, made now so that a steady stream of
+    /// them does not allocate.
+    void reservePool(std::size_t particles, double longestLifeMs, bool orbiting = false);
 
 private:
-    /// Takes out the space of the particles before first_, or (deadBehind) every dead one
-    /// behind it.
-    void dropDead(bool deadBehind);
-    /// The runs of particles kept by dropDead(true) ([begin, end) each), worked out once
-    /// for every array.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> kept_;
-    // The live particles are indexes first_..: particles of one life die oldest first,
-    // so the dead are left behind the front instead of moving every live one each frame;
-    // the space is taken back when the pool would have to grow.
-    ParticleArrays p_;
-    std::size_t first_ = 0;
-    /// The terms some live particle has (the fade's alpha change is always looked at).
-    enum Term : unsigned { kCircling = 1, kAccelerating = 2, kSizing = 4, kTurning = 8, kTinting = 16 };
+    enum class Motion : std::uint8_t { Falling, Circling, Accelerating };
+    /// A particle as stored: its start, and when it was born and dies (in frames of the field).
+    struct Slot {
+        Start start;  ///< an accelerating particle keeps its current x, y, vx, vy here
+        double lifeMs;
+        std::int64_t born, dies;
+        std::int32_t fadeFrom;  ///< the age in frames its fade starts from (kNever without one)
+        Motion motion;
+    };
+    /// The terms of a circling or accelerating particle.
+    struct Orbit {
+        double angle, angleDelta, radius, radiusDelta, radialAccel, tangentialAccel, originX, originY;
+    };
+    /// What is drawn of a particle.
+    struct Look {
+        double x, y, size, xScale, yScale, rotation;
+        Color color;
+    };
+    static constexpr std::int32_t kNever = INT32_MAX;
+
+    /// The next slot of the ring, its life and birth set.
+    Slot& newSlot(double lifeMs) {
+        if (tail_ - head_ == slots_.size()) makeRoom();
+        if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
+        Slot& s = slots_[tail_++ & (slots_.size() - 1)];
+        s.lifeMs = lifeMs;
+        s.born = frame_;
+        s.dies = frame_ + lastFrames_;
+        s.fadeFrom = lastFadeFrom_;
+        s.motion = Motion::Falling;
+        ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
+        ++alive_;
+        return s;
+    }
+    /// Works out the frame counts of a life of `lifeMs` (and of its fade).
+    void relife(double lifeMs);
+    /// Makes room for one more particle: the dead behind the oldest live one are taken
+    /// out, and the pool grows only when every particle held is alive.
+    void makeRoom();
+    /// The frame counts of the particles' lives run to at least `frames`.
+    void coverLife(std::int64_t frames);
+    void growDeaths(std::int64_t frames);
+    void growScales(std::int64_t frames);
+    /// How a particle looks at the field's present frame.
+    /// `at` is the particle's index in the ring.
+    Look look(const Slot& s, std::uint64_t at) const;
+    Particle state(const Slot& s, std::uint64_t at) const;
+    double alphaOf(const Slot& s, std::int64_t n, double ageMs) const;
+    /// The change of a fading particle's alpha per ms.
+    double fadeRate(const Slot& s) const;
+    bool isLive(const Slot& s) const { return s.dies > frame_; }
+
+    // The particles in order of birth: slots [head_, tail_) of a ring (indexes masked by
+    // the pool's size, a power of two). Particles that die behind an older live one are
+    // left where they are, skipped, until the pool needs the room.
+    std::vector<Slot> slots_;
+    /// Beside slots_, read for circling and accelerating particles; made (as large as slots_)
+    /// when the first such particle is added.
+    std::vector<Orbit> orbits_;
+    std::uint64_t head_ = 0, tail_ = 0;
+    std::size_t alive_ = 0;
+    std::int64_t frame_ = 0;  ///< the frames the field has stepped
+    /// How many live particles die at each frame to come, by frame modulo the ring's size
+    /// (longer than any life held).
+    std::vector<std::uint32_t> deaths_;
+    /// The frame count of a life, and where its fade starts, for the last life asked about.
+    double lastLifeMs_ = std::numeric_limits<double>::quiet_NaN(), lastFadeMs_ = 0;
+    std::int64_t lastFrames_ = 0;
+    std::int64_t longestFrames_ = 0;  ///< the longest life, in frames, the tables are made for
+    std::int32_t lastFadeFrom_ = kNever;
+
+    // The field's terms.
+    double gx_ = 0, gy_ = 0;
+    double sx_ = 1, sy_ = 1;
+    std::vector<std::pair<double, double>> scales_;  ///< (sx^n, sy^n) for n frames, multiplied as frames do
+    std::optional<Color> stopAsked_;
+    Color stopColor_;  ///< the colour asked for, clamped
+    double stopMs_ = 0;
+    std::int64_t stopFrom_ = INT64_MAX;  ///< the age in frames from which a colour is the stop colour
+    double fadeMs_ = 0;
+    /// The terms some live particle has.
+    enum Term : unsigned { kAccelerating = 1, kTurning = 2 };
     unsigned terms_ = 0;
+
     ListenerId frameListener_ = 0;
     Random random_;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "core/clock.h"
 
 namespace eng::particles {
 
@@ -32,77 +35,76 @@ VentDef flamePreset() {
 Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
-    // The pool is made at its full size once, so emitting never allocates in a frame.
-    reservePool(def.maxParticles);
+    applyDef();
+    // The pool is made once, so emitting never allocates in a frame: lives are equal, so
+    // no more particles are held than are launched within one life.
+    const double lifeFrames = std::ceil(std::max(def.lifeMs, 0.0) / kFrameMs) + 1;
+    const double launches = def.emitEveryFrames > 0 ? std::ceil(lifeFrames / def.emitEveryFrames) : 0;
+    const double held = std::min(static_cast<double>(def.maxParticles), std::max(def.perEmit, 0) * launches);
+    reservePool(static_cast<std::size_t>(held), def.lifeMs);
 }
 
-void Vent::advance(double dtMs) {
-    // Per-frame units: one frame is dtMs; velocities are stored per second.
-    const double framesPerSecond = 1000.0 / dtMs;
+namespace {
+/// Per-frame units to per-second ones.
+constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
+}  // namespace
+
+void Vent::applyDef() {
+    // Gravity is given per frame², the field's per second².
+    const double g = kFramesPerSecond * kFramesPerSecond;
+    setGravity(def.gravityX * g, def.gravityY * g);
+    setScaleFactors(def.scaleFactorX, def.scaleFactorY);
+    // The colour change stops where it was aimed; each life fades at its end.
+    setColorStop(def.colorChangeTo, def.colorChangeMs);
+    setFadeOut(def.fadeOutMs);
+    const double lo = def.angleMin * kPi / 180.0, hi = def.angleMax * kPi / 180.0;
+    directions_.cover(std::min(lo, hi), std::max(lo, hi));
+    // Each colour of the list, held within 0..1, and its change per ms toward the aim.
+    // (Compared bit by bit: cheaper than colour by colour, and a list is the same list then.)
+    const bool sameAim = def.colorChangeTo.has_value() == aimAsked_.has_value() &&
+                         (!aimAsked_ || std::memcmp(&*def.colorChangeTo, &*aimAsked_, sizeof(Color)) == 0);
+    if (!shades_.empty() && sameAim && def.colorChangeMs == changeMsAsked_ && def.colors.size() == colorsAsked_.size() &&
+        std::memcmp(def.colors.data(), colorsAsked_.data(), def.colors.size() * sizeof(Color)) == 0)
+        return;
+    colorsAsked_ = def.colors;
+    aimAsked_ = def.colorChangeTo;
+    changeMsAsked_ = def.colorChangeMs;
+    shades_.clear();
+    const bool changing = def.colorChangeTo && def.colorChangeMs > 0;
+    const float k = changing ? static_cast<float>(1.0 / def.colorChangeMs) : 0.f;
+    for (const Color& asked : def.colors.empty() ? std::vector<Color>{{1, 1, 1, 1}} : def.colors) {
+        const Color c = clamped(asked);
+        Color delta{0, 0, 0, 0};
+        if (changing) {
+            const Color& t = *def.colorChangeTo;
+            delta = Color{(t.r - c.r) * k, (t.g - c.g) * k, (t.b - c.b) * k, 0};
+        }
+        shades_.push_back({c, delta});
+    }
+}
+
+void Vent::advance() {
+    applyDef();
     if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
         for (int i = 0; i < def.perEmit && liveCount() < def.maxParticles; ++i) {
-            Particle p;
-            const double a = (def.angleMin + (def.angleMax - def.angleMin) * rng().unit()) * kPi / 180.0;
-            const double speed = def.speedMin + (def.speedMax - def.speedMin) * rng().unit();
-            p.x = emitX_ + (rng().unit() * 2 - 1) * def.spread;
-            p.y = emitY_ + (rng().unit() * 2 - 1) * def.spread;
-            p.originX = p.x;
-            p.originY = p.y;
-            p.vx = std::cos(a) * speed * framesPerSecond;
-            p.vy = -std::sin(a) * speed * framesPerSecond;
-            p.lifeMs = def.lifeMs;
-            p.size = def.sizeMin + (def.sizeMax - def.sizeMin) * rng().unit();
-            const std::size_t pick = def.colors.empty() ? 0 : static_cast<std::size_t>(rng().unit() * def.colors.size());
-            p.color = clamped(def.colors.empty() ? Color{1, 1, 1, 1} : def.colors[std::min(pick, def.colors.size() - 1)]);
-            if (def.colorChangeTo && def.colorChangeMs > 0) {
-                const Color& t = *def.colorChangeTo;
-                const float k = static_cast<float>(1.0 / def.colorChangeMs);
-                p.colorDelta = Color{(t.r - p.color.r) * k, (t.g - p.color.g) * k, (t.b - p.color.b) * k, 0};
-            } else {
-                p.colorDelta = Color{0, 0, 0, 0};
-            }
-            addParticle(p);
+            Random& r = rng();
+            const double a = (def.angleMin + (def.angleMax - def.angleMin) * r.unit()) * kPi / 180.0;
+            const double speed = def.speedMin + (def.speedMax - def.speedMin) * r.unit();
+            const double x = emitX_ + (r.unit() * 2 - 1) * def.spread;
+            const double y = emitY_ + (r.unit() * 2 - 1) * def.spread;
+            const double size = def.sizeMin + (def.sizeMax - def.sizeMin) * r.unit();
+            std::size_t pick = 0;
+            if (!def.colors.empty())
+                pick = std::min(static_cast<std::size_t>(r.unit() * def.colors.size()), def.colors.size() - 1);
+            const Shade& shade = shades_[pick];
+            const auto [cs, sn] = directions_.at(a);
+            launch(Start{x, y, cs * speed * kFramesPerSecond, -sn * speed * kFramesPerSecond, size, 0, 0, 0,
+                         shade.color, shade.delta},
+                   def.lifeMs);
         }
     }
     ++frame_;
-    // Stop the colour change where it was aimed, and fade at the end of each life. (A
-    // particle's alpha is always within 0..1 already: only the aimed colour is clamped.)
-    ParticleArrays& q = arrays();
-    const std::size_t from = firstLive(), to = liveEnd();
-    if (def.colorChangeTo) {
-        const Color aim = clamped(*def.colorChangeTo);
-        const double at = def.colorChangeMs;
-        const double* __restrict age = q.ageMs.data();
-        float* __restrict r = q.r.data();
-        float* __restrict g = q.g.data();
-        float* __restrict b = q.b.data();
-        float* __restrict dr = q.dr.data();
-        float* __restrict dg = q.dg.data();
-        float* __restrict db = q.db.data();
-        for (std::size_t i = from; i < to; ++i) {
-            const bool arrived = age[i] >= at;
-            r[i] = arrived ? aim.r : r[i];
-            g[i] = arrived ? aim.g : g[i];
-            b[i] = arrived ? aim.b : b[i];
-            dr[i] = arrived ? 0.f : dr[i];
-            dg[i] = arrived ? 0.f : dg[i];
-            db[i] = arrived ? 0.f : db[i];
-        }
-    }
-    if (def.fadeOutMs > 0) {
-        const double fade = def.fadeOutMs;
-        const double* __restrict age = q.ageMs.data();
-        const double* __restrict life = q.lifeMs.data();
-        const float* __restrict a = q.a.data();
-        float* __restrict da = q.da.data();
-        for (std::size_t i = from; i < to; ++i) {
-            const double left = life[i] - age[i];
-            const float rate = static_cast<float>(-a[i] / std::max(left, dtMs));
-            da[i] = left < fade ? rate : da[i];
-        }
-    }
-    const double g = framesPerSecond * framesPerSecond;  // per-frame² to per-second²
-    integrate(dtMs, def.gravityX * g, def.gravityY * g, def.scaleFactorX, def.scaleFactorY);
+    step();
 }
 
 Ref<Vent> newVent(Group* parent, VentDef def) { return create<Vent>(parent, std::move(def)); }

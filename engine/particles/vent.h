@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "particles/directions.h"
 #include "particles/particle_field.h"
 
 namespace eng::particles {
@@ -44,9 +45,20 @@ public:
     bool isEmitting() const { return emitting_; }
 
 protected:
-    void advance(double dtMs) override;
+    void advance() override;
 
 private:
+    /// Hands the field the terms `def` sets for every particle (def may change at any time).
+    void applyDef();
+    Directions directions_;
+    /// A colour of the list as particles start with it, and its change per ms.
+    struct Shade {
+        Color color, delta;
+    };
+    std::vector<Shade> shades_;
+    std::vector<Color> colorsAsked_;  ///< the list, aim and time the shades were made for
+    std::optional<Color> aimAsked_;
+    double changeMsAsked_ = 0;
     bool emitting_ = false;
     double emitX_ = 0, emitY_ = 0;
     int frame_ = 0;

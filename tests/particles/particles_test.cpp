@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_fixture.h"
 #include "particles/emitter.h"
@@ -137,117 +140,279 @@ TEST_F(ParticlesTest, EmitterFilesAreHeldToUsableRanges) {
     em->removeSelf();
 }
 
-// Every field of every live particle, frame by frame, folded into one digest (FNV-1a over
-// the values' bits): the particles' visible result must not change when the update loop is
-// reworked. The digests were taken from the field as it was first written (one particle
-// struct, the full formulas). Seeded sources, so that no other field of the process moves
-// their random sequence.
+// The particles' state is worked out from their age where it is read; a particle of the
+// reference below is moved frame by frame, as particles once were, from its state in the
+// frame it first shows (so the sources' own random draws need not be repeated). Every
+// live particle must match its reference in every frame: the same particles alive in the
+// same order, the same state to within rounding.
 namespace {
 
-template <class Source>
-struct Seeded : Source {
-    Seeded() = default;  // for Ref's stand-in object
-    template <class D>
-    explicit Seeded(D d) : Source(std::move(d)) { this->rng().seed(20261224); }
+namespace pt = eng::particles;
+
+/// The frame-by-frame rules, with the vent's colour stop and fade where the vent has them.
+struct Reference {
+    double gx = 0, gy = 0;  ///< units per second²
+    double sx = 1, sy = 1;
+    std::optional<eng::Color> stopColor;
+    double stopMs = 0;
+    double fadeMs = 0;
+    std::vector<pt::Particle> live;
+
+    void step() {
+        const double dtMs = eng::kFrameMs, dt = dtMs / 1000.0;
+        const auto f = static_cast<float>(dtMs);
+        std::vector<pt::Particle> kept;
+        for (pt::Particle p : live) {
+            // Ages are whole frames: a particle n frames old is n frame lengths old.
+            const double frames = std::round(p.ageMs / dtMs);
+            const double age = frames * dtMs;
+            if (stopColor && age >= stopMs) {
+                p.color = eng::Color{std::clamp(stopColor->r, 0.f, 1.f), std::clamp(stopColor->g, 0.f, 1.f),
+                                     std::clamp(stopColor->b, 0.f, 1.f), p.color.a};
+                p.colorDelta = eng::Color{0, 0, 0, p.colorDelta.a};
+            }
+            if (fadeMs > 0 && p.lifeMs - age < fadeMs)
+                p.colorDelta.a = static_cast<float>(-p.color.a / std::max(p.lifeMs - age, dtMs));
+            p.ageMs = (frames + 1) * dtMs;
+            if (p.ageMs >= p.lifeMs) continue;
+            if (p.radius != 0 || p.radiusDelta != 0 || p.angleDelta != 0) {
+                p.angle += p.angleDelta * dtMs;
+                p.radius += p.radiusDelta * dtMs;
+                const double a = p.angle * eng::kPi / 180.0;
+                p.x = p.originX - std::cos(a) * p.radius;
+                p.y = p.originY - std::sin(a) * p.radius;
+            } else {
+                double ax = gx, ay = gy;
+                if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+                    double rx = p.x - p.originX, ry = p.y - p.originY;
+                    const double len = std::hypot(rx, ry);
+                    rx = len > 1e-9 ? rx / len : 0;
+                    ry = len > 1e-9 ? ry / len : 0;
+                    ax += rx * p.radialAccel - ry * p.tangentialAccel;
+                    ay += ry * p.radialAccel + rx * p.tangentialAccel;
+                }
+                p.vx += ax * dt;
+                p.vy += ay * dt;
+                p.x += p.vx * dt;
+                p.y += p.vy * dt;
+            }
+            p.size = std::max(0.0, p.size + p.sizeDelta * dtMs);
+            p.xScale *= sx;
+            p.yScale *= sy;
+            p.rotation += p.rotationDelta * dtMs;
+            p.color.r = std::clamp(p.color.r + p.colorDelta.r * f, 0.f, 1.f);
+            p.color.g = std::clamp(p.color.g + p.colorDelta.g * f, 0.f, 1.f);
+            p.color.b = std::clamp(p.color.b + p.colorDelta.b * f, 0.f, 1.f);
+            p.color.a = std::clamp(p.color.a + p.colorDelta.a * f, 0.f, 1.f);
+            kept.push_back(p);
+        }
+        live = std::move(kept);
+    }
 };
 
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void add(T v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    }
-    void add(const eng::particles::ParticleField& f) {
-        add(f.liveCount());
-        for (const eng::particles::Particle& p : f.particles()) {
-            for (double v : {p.x, p.y, p.vx, p.vy, p.ageMs, p.lifeMs, p.size, p.sizeDelta, p.xScale, p.yScale,
-                             p.rotation, p.rotationDelta, p.angle, p.angleDelta, p.radius, p.radiusDelta,
-                             p.radialAccel, p.tangentialAccel, p.originX, p.originY})
-                add(v);
-            for (float v : {p.color.r, p.color.g, p.color.b, p.color.a, p.colorDelta.r, p.colorDelta.g,
-                            p.colorDelta.b, p.colorDelta.a})
-                add(v);
+/// Steps `field` `frames` times, checking every live particle against the reference.
+void followFrames(eng::Engine& engine, const pt::ParticleField& field, Reference ref, int frames) {
+    std::size_t most = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        ref.step();
+        engine.advanceFrames(1);
+        const std::vector<pt::Particle> now = field.particles();
+        ASSERT_EQ(now.size(), field.liveCount());
+        // The particles launched in this frame are the youngest: one frame old, at the end.
+        ASSERT_GE(now.size(), ref.live.size()) << "frame " << frame;
+        for (std::size_t i = ref.live.size(); i < now.size(); ++i) {
+            ASSERT_NEAR(now[i].ageMs, eng::kFrameMs, 1e-9) << "frame " << frame;
+            EXPECT_EQ(now[i].xScale, ref.sx);  // scaled once
+            EXPECT_EQ(now[i].yScale, ref.sy);
+            ref.live.push_back(now[i]);
         }
+        most = std::max(most, now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const pt::Particle& p = now[i];
+            const pt::Particle& q = ref.live[i];
+            SCOPED_TRACE(testing::Message() << "frame " << frame << ", particle " << i << " of " << now.size());
+            ASSERT_NEAR(p.ageMs, q.ageMs, 1e-9);
+            ASSERT_EQ(p.lifeMs, q.lifeMs);
+            const double place = 1e-9 * (1 + std::abs(q.x) + std::abs(q.y));
+            EXPECT_NEAR(p.x, q.x, place);
+            EXPECT_NEAR(p.y, q.y, place);
+            EXPECT_NEAR(p.vx, q.vx, 1e-9 * (1 + std::abs(q.vx)));
+            EXPECT_NEAR(p.vy, q.vy, 1e-9 * (1 + std::abs(q.vy)));
+            EXPECT_NEAR(p.size, q.size, 1e-9 * (1 + q.size));
+            EXPECT_NEAR(p.xScale, q.xScale, 1e-12);
+            EXPECT_NEAR(p.yScale, q.yScale, 1e-12);
+            EXPECT_NEAR(p.rotation, q.rotation, 1e-9 * (1 + std::abs(q.rotation)));
+            EXPECT_NEAR(p.angle, q.angle, 1e-9 * (1 + std::abs(q.angle)));
+            EXPECT_NEAR(p.radius, q.radius, 1e-9 * (1 + std::abs(q.radius)));
+            for (auto [a, b] : {std::pair{p.color.r, q.color.r}, std::pair{p.color.g, q.color.g},
+                                std::pair{p.color.b, q.color.b}, std::pair{p.color.a, q.color.a}})
+                EXPECT_NEAR(a, b, 2e-5);
+        }
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_GT(most, 10u) << "the case should have had particles out";
+}
+
+/// A field that launches the particles a case gives it, frame by frame.
+struct HandField : pt::ParticleField {
+    std::function<std::vector<pt::Particle>(int frame)> launches;
+    double gx = 0, gy = 0;
+    int frame = 0;
+    void advance() override {
+        setGravity(gx, gy);
+        if (launches)
+            for (const pt::Particle& p : launches(frame)) addParticle(p);
+        ++frame;
+        step();
     }
 };
+
+pt::VentDef levelTrail() {
+    pt::VentDef d = pt::flamePreset();
+    d.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
+    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
+    d.colorChangeMs = 600;
+    d.angleMin = 80;
+    d.angleMax = 100;
+    d.scaleFactorX = d.scaleFactorY = 0.98;
+    d.gravityY = 0.3;
+    return d;
+}
 
 }  // namespace
 
-TEST_F(ParticlesTest, ParticleRunsGiveTheSameValuesAsTheFullFormulas) {
-    namespace pt = eng::particles;
-    // The level trail's vent (colour change, fade, scale, gravity).
-    pt::VentDef trail = pt::flamePreset();
-    trail.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
-    trail.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
-    trail.colorChangeMs = 600;
-    trail.scaleFactorX = trail.scaleFactorY = 0.98;
-    trail.gravityY = 0.3;
-    // A gravity emitter with radial and tangential acceleration, spin, size change and
-    // lives of different lengths (particles die behind live ones).
-    pt::EmitterDesc gravity;
-    gravity.maxParticles = 80;
-    gravity.life = 0.6;
-    gravity.lifeVariance = 0.4;
-    gravity.speedVariance = 40;
-    gravity.angleVariance = 180;
-    gravity.gravityY = -50;
-    gravity.radialAccel = 30;
-    gravity.radialAccelVariance = 60;
-    gravity.tangentialAccel = -20;
-    gravity.tangentialAccelVariance = 40;
-    gravity.rotationEnd = 720;
-    gravity.startColorVariance = {0.2f, 0.2f, 0.2f, 0};
-    gravity.finishColor = {0.1f, 0.9f, 0.3f, 0};
-    // A radial emitter: particles circle in from a ring.
-    pt::EmitterDesc radial = gravity;
+TEST_F(ParticlesTest, ParticlesMatchTheFrameByFrameSteps) {
+    const double perFrame2 = 3600;  // per frame² to per second²
+    // Vents: gravity, scale factors, the colour change stopping at its aim, the fade.
+    pt::VentDef trail = levelTrail();
+    pt::VentDef shortLived = trail;  // fades from its first frame; its colour is the aim at once
+    shortLived.lifeMs = 300;
+    shortLived.fadeOutMs = 500;
+    shortLived.colorChangeMs = 0;
+    shortLived.colorChangeTo = eng::Color{1.5f, 0.5f, -1, 1};  // held within 0..1
+    shortLived.scaleFactorX = 1.01;
+    shortLived.gravityX = -0.2;
+    shortLived.perEmit = 6;
+    // Emitters: lives of different lengths, size change, spin, colour and alpha change.
+    pt::EmitterDesc mixed;
+    mixed.maxParticles = 80;
+    mixed.life = 0.6;
+    mixed.lifeVariance = 0.4;
+    mixed.speedVariance = 40;
+    mixed.angleVariance = 180;
+    mixed.gravityY = -50;
+    mixed.rotationEnd = 720;
+    mixed.startSize = 30;
+    mixed.finishSize = 2;
+    mixed.startColorVariance = {0.2f, 0.2f, 0.2f, 0};
+    mixed.finishColor = {0.1f, 0.9f, 0.3f, 0};
+    pt::EmitterDesc radial = mixed;  // particles circling in from a ring
     radial.emitterType = 1;
     radial.maxRadius = 120;
     radial.maxRadiusVariance = 30;
     radial.minRadius = 10;
     radial.rotatePerSecond = 90;
     radial.rotatePerSecondVariance = 45;
+    pt::EmitterDesc accelerating = mixed;  // radial and tangential acceleration: moved frame by frame
+    accelerating.radialAccel = 30;
+    accelerating.radialAccelVariance = 60;
+    accelerating.tangentialAccel = -20;
+    accelerating.tangentialAccelVariance = 40;
+
     struct Case {
         const char* name;
         std::function<pt::ParticleField*()> make;  // kept by the display root
-        std::uint64_t digest;
+        Reference ref;
+    };
+    auto vent = [](const pt::VentDef& d) {
+        return [d] {
+            auto v = pt::newVent(nullptr, d);
+            v->setEmitPoint(200, 300);
+            v->start();
+            return static_cast<pt::ParticleField*>(v.get());
+        };
+    };
+    auto emitter = [](const pt::EmitterDesc& d) {
+        return [d] {
+            auto em = pt::newEmitter(nullptr, d);
+            em->setPosition(160, 240);
+            em->start();
+            return static_cast<pt::ParticleField*>(em.get());
+        };
+    };
+    auto ventRef = [&](const pt::VentDef& d) {
+        Reference r;
+        r.gx = d.gravityX * perFrame2;
+        r.gy = d.gravityY * perFrame2;
+        r.sx = d.scaleFactorX;
+        r.sy = d.scaleFactorY;
+        r.stopColor = d.colorChangeTo;
+        r.stopMs = d.colorChangeMs;
+        r.fadeMs = d.fadeOutMs;
+        return r;
+    };
+    auto emitterRef = [](const pt::EmitterDesc& d) {
+        Reference r;
+        r.gx = d.gravityX;
+        r.gy = -d.gravityY;
+        return r;
     };
     const Case cases[] = {
-        {"trail vent",
-         [&] {
-             auto v = eng::create<Seeded<pt::Vent>>(nullptr, trail);
-             v->setEmitPoint(200, 300);
-             v->start();
-             return static_cast<pt::ParticleField*>(v.get());
-         },
-         3764531435181275026ull},
-        {"gravity emitter",
-         [&] {
-             auto em = eng::create<Seeded<pt::Emitter>>(nullptr, gravity);
-             em->setPosition(160, 240);
-             em->start();
-             return static_cast<pt::ParticleField*>(em.get());
-         },
-         3324579100000121264ull},
-        {"radial emitter",
-         [&] {
-             auto em = eng::create<Seeded<pt::Emitter>>(nullptr, radial);
-             em->setPosition(160, 240);
-             em->start();
-             return static_cast<pt::ParticleField*>(em.get());
-         },
-         18223797367992980195ull},
+        {"level trail vent", vent(trail), ventRef(trail)},
+        {"short-lived vent", vent(shortLived), ventRef(shortLived)},
+        {"emitter with mixed lives", emitter(mixed), emitterRef(mixed)},
+        {"radial emitter", emitter(radial), emitterRef(radial)},
+        {"accelerating emitter", emitter(accelerating), emitterRef(accelerating)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pt::ParticleField* field = c.make();
-        Digest d;
-        for (int i = 0; i < 150; ++i) {
-            frames(1);
-            d.add(*field);
-        }
-        EXPECT_EQ(d.h, c.digest);
+        followFrames(e(), *field, c.ref, 150);
         field->removeSelf();
     }
+}
+
+// A field with no pool made for it: accelerating and falling particles side by side, lives
+// of many lengths (the dead are held behind older live ones until the pool needs the
+// room; the pool grows when every particle held is alive), and every particle dropped at once.
+TEST_F(ParticlesTest, MixedParticlesMatchTheFrameByFrameStepsAsThePoolFillsAndGrows) {
+    auto field = eng::create<HandField>(nullptr);
+    field->gx = 15;
+    field->gy = 40;
+    field->launches = [](int frame) {
+        std::vector<pt::Particle> out;
+        const int count = frame < 60 ? 3 : frame < 90 ? 1 : 5;
+        for (int i = 0; i < count; ++i) {
+            const int k = frame * 7 + i;
+            pt::Particle p;
+            p.x = 100 + k % 13;
+            p.y = 200 - k % 7;
+            p.vx = (k % 11) * 9.0 - 45;
+            p.vy = -60 + (k % 5) * 10.0;
+            p.lifeMs = 50 + (k * 37) % 900;  // from 3 frames to 57
+            p.size = 10 + k % 9;
+            p.sizeDelta = (k % 3 - 1) * 0.02;
+            p.rotationDelta = (k % 4) * 0.1;
+            p.color = eng::Color{0.5f, 0.25f, 1, 1};
+            p.colorDelta = eng::Color{0.001f, -0.0005f, 0, -0.001f};
+            if (k % 3 == 0) {
+                p.radialAccel = 80;
+                p.tangentialAccel = -30;
+                p.originX = 110;
+                p.originY = 190;
+            }
+            out.push_back(p);
+        }
+        return out;
+    };
+    Reference ref;
+    ref.gx = 15;
+    ref.gy = 40;
+    followFrames(e(), *field, ref, 120);
+    field->clearParticles();
+    EXPECT_EQ(field->liveCount(), 0u);
+    EXPECT_TRUE(field->particles().empty());
+    // Emitting again after the drop starts from an empty pool.
+    followFrames(e(), *field, ref, 20);
+    field->removeSelf();
 }

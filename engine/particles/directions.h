@@ -1,0 +1,73 @@
+// Directions: the cosine and sine of launch angles drawn within one range, for particle
+// sources that launch several particles a frame. A table of the values at angles at most
+// 0.012 radians apart, and three terms of each series for the step from the nearest of
+// them, give both to within a unit or two in the last place, for a fraction of what
+// std::cos and std::sin cost. A range wider than two turns is left to std::cos and std::sin.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace eng::particles {
+
+class Directions {
+public:
+    /// Makes the table for angles (radians) from lo to hi, unless it is made for them already.
+    void cover(double lo, double hi) {
+        if (lo == lo_ && hi == hi_ && made_) return;
+        lo_ = lo;
+        hi_ = hi;
+        made_ = true;
+        const double span = hi - lo;
+        tabled_ = std::isfinite(span) && span >= 0 && span <= kWidest;
+        if (!tabled_) return;
+        steps_ = std::max(1, static_cast<int>(std::ceil(span / kStep)));
+        step_ = span / steps_;
+        perStep_ = step_ > 0 ? 1 / step_ : 0;
+        nodes_.resize(static_cast<std::size_t>(steps_) + 1);
+        // Every eighth node (and the last) exactly; those between from the nearest of them
+        // by longer series (steps of at most 0.048 radians, exact to well under a unit in
+        // the last place), which cost a fraction of std::cos and std::sin.
+        auto angle = [&](int i) { return lo + step_ * i; };
+        for (int i = 0; i <= steps_; ++i)
+            if (i % kEvery == 0 || i == steps_)
+                nodes_[static_cast<std::size_t>(i)] = {std::cos(angle(i)), std::sin(angle(i))};
+        for (int i = 0; i <= steps_; ++i) {
+            if (i % kEvery == 0 || i == steps_) continue;
+            const int near = std::min((i + kEvery / 2) / kEvery * kEvery, steps_);
+            const double d = angle(i) - angle(near), d2 = d * d;
+            const double cd = 1 - d2 * (1.0 / 2 - d2 * (1.0 / 24 - d2 * (1.0 / 720 - d2 * (1.0 / 40320))));
+            const double sd = d * (1 - d2 * (1.0 / 6 - d2 * (1.0 / 120 - d2 * (1.0 / 5040 - d2 * (1.0 / 362880)))));
+            const auto [c, sn] = nodes_[static_cast<std::size_t>(near)];
+            nodes_[static_cast<std::size_t>(i)] = {c * cd - sn * sd, sn * cd + c * sd};
+        }
+    }
+    /// cos(a) and sin(a) for an angle within the range covered.
+    std::pair<double, double> at(double a) const {
+        if (!tabled_) return {std::cos(a), std::sin(a)};
+        double k = (a - lo_) * perStep_ + 0.5;  // the nearest node
+        k = k >= 0 ? (k < steps_ ? k : steps_) : 0;
+        const auto i = static_cast<int>(k);
+        // The step d from the node is at most 0.006 radians: the series leave out less
+        // than d^6 / 720 < 7e-17 of the cosine and d^7 / 5040 of the sine.
+        const double d = a - (lo_ + step_ * i);
+        const double d2 = d * d;
+        const double cd = 1 - d2 * (1.0 / 2 - d2 * (1.0 / 24));
+        const double sd = d * (1 - d2 * (1.0 / 6 - d2 * (1.0 / 120)));
+        const auto [c, s] = nodes_[static_cast<std::size_t>(i)];
+        return {c * cd - s * sd, s * cd + c * sd};
+    }
+
+private:
+    static constexpr double kStep = 0.012;
+    static constexpr int kEvery = 8;
+    static constexpr double kWidest = 4 * 3.14159265358979323846;
+    std::vector<std::pair<double, double>> nodes_;
+    double lo_ = 0, hi_ = 0, step_ = 0, perStep_ = 0;
+    int steps_ = 0;
+    bool made_ = false, tabled_ = false;
+};
+
+}  // namespace eng::particles
