@@ -13,7 +13,7 @@ public:
     void seed(std::uint64_t s) { gen_.seed(static_cast<std::uint32_t>(s)); }
     /// A whole number from lo to hi, both included (lo when hi < lo).
     int range(int lo, int hi);
-    /// A number in [0, 1). Inline: particle sources draw several for every particle.
+    /// A number in [0, 1).
     double unit() { return static_cast<double>(gen_()) / 4294967296.0; }
 
 private:

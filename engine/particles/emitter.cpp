@@ -57,7 +57,7 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
 }
 
 /// Inline: a particle is seventeen of these.
-[[gnu::always_inline]] inline double vary(Random& r, double value, double variance) {
+[[gnu::always_inline]] inline double vary(ParticleRandom& r, double value, double variance) {
     return value + variance * (r.unit() * 2 - 1);
 }
 
@@ -178,7 +178,7 @@ void Emitter::hide() {
 }
 
 void Emitter::emitOne() {
-    Random& r = rng();
+    ParticleRandom& r = rng();
     const Vec2 origin = toParent(0, 0);
     const double x = origin.x + desc.varianceX * (r.unit() * 2 - 1);
     const double y = origin.y + desc.varianceY * (r.unit() * 2 - 1);

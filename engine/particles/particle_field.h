@@ -15,7 +15,7 @@
 
 #include "core/display.h"
 #include "core/listeners.h"
-#include "core/random.h"
+#include "particles/particle_random.h"
 #include "core/render.h"
 
 namespace eng::particles {
@@ -93,7 +93,7 @@ protected:
 
     /// Converts a point in this object's own coordinates to its parent's (where particles live).
     Vec2 toParent(double lx, double ly) const { return localTransform().apply({lx, ly}); }
-    Random& rng() { return random_; }
+    ParticleRandom& rng() { return random_; }
     /// Room for this many particles held at once, lives up to `longestLifeMs`, and (when
     /// `orbiting`) circling or accelerating particles, made now so that a steady stream of
     /// them does not allocate.
@@ -185,7 +185,7 @@ private:
     unsigned terms_ = 0;
 
     ListenerId frameListener_ = 0;
-    Random random_;
+    ParticleRandom random_;
 };
 
 }  // namespace eng::particles

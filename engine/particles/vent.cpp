@@ -87,7 +87,7 @@ void Vent::advance() {
     applyDef();
     if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
         for (int i = 0; i < def.perEmit && liveCount() < def.maxParticles; ++i) {
-            Random& r = rng();
+            ParticleRandom& r = rng();
             const double a = (def.angleMin + (def.angleMax - def.angleMin) * r.unit()) * kPi / 180.0;
             const double speed = def.speedMin + (def.speedMax - def.speedMin) * r.unit();
             const double x = emitX_ + (r.unit() * 2 - 1) * def.spread;
