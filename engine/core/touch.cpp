@@ -46,7 +46,8 @@ bool TouchSystem::dispatch(TouchEvent e) {
         focus_.erase(it);
     }
     Group& root = displayRoot();
-    handled = deliverTopDown(root, root.localTransform(), e);
+    LazyTransform rootTransform{nullptr, &root, root.localTransform(), true};
+    handled = deliverTopDown(root, rootTransform, e);
     if (last) starts_.erase(e.id);
     return handled;
 }
@@ -60,10 +61,10 @@ bool isChildOf(const Group& g, const DisplayObject* c) {
 }
 }  // namespace
 
-bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e) {
+bool TouchSystem::deliverTopDown(Group& g, LazyTransform& toContent, TouchEvent& e) {
     if (!g.childrenHitTestable) return false;
     if (g.clipChildren) {
-        const Vec2 local = toContent.inverse().apply({e.x, e.y});
+        const Vec2 local = toContent.get().inverse().apply({e.x, e.y});
         if (!g.clipRect.contains(local)) return false;
     }
     // Walk the children as they are now, top first. A touch listener may reorder, remove
@@ -89,14 +90,14 @@ bool TouchSystem::deliverTopDown(Group& g, const Affine& toContent, TouchEvent& 
         if (sub && !sub->isVisible) continue;
         // Most objects take no touches: they are passed over before their transform is made.
         if (!sub && (!c->wantsTouches() || (!shown && !c->isHitTestable))) continue;
-        const Affine t = toContent * c->localTransform();
+        LazyTransform t{&toContent, c};
         if (sub) {
             const auto keep = sub->self();
             if (deliverTopDown(*sub, t, e)) return true;
             if (gone(c) || !sub->wantsTouches()) continue;
             if (!shown && !c->isHitTestable) continue;
         }
-        const Vec2 local = t.inverse().apply({e.x, e.y});
+        const Vec2 local = t.get().inverse().apply({e.x, e.y});
         if (!c->hitTest(local)) continue;
         e.target = c;
         const auto keep = c->self();

@@ -36,7 +36,23 @@ public:
     void tap(double x, double y, std::int64_t id = 0);
 
 private:
-    bool deliverTopDown(Group& g, const Affine& toContent, TouchEvent& e);
+    /// A group's transform to content coordinates, made only when something in the walk
+    /// needs it: most groups hold nothing that takes touches, and are passed over without
+    /// making their transforms (from the parent's, as drawing makes them).
+    struct LazyTransform {
+        LazyTransform* parent = nullptr;
+        const DisplayObject* object = nullptr;
+        Affine made;
+        bool ready = false;
+        const Affine& get() {
+            if (!ready) {
+                made = parent->get() * object->localTransform();
+                ready = true;
+            }
+            return made;
+        }
+    };
+    bool deliverTopDown(Group& g, LazyTransform& toContent, TouchEvent& e);
     std::map<std::int64_t, Ref<DisplayObject>> focus_;
     std::map<std::int64_t, Vec2> starts_;
     /// The children of the group walked at each depth, kept between touches so that a walk
