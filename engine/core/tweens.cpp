@@ -1,5 +1,6 @@
 #include "core/tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -8,6 +9,9 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     if (!target) return {};
     const std::uint32_t i = pool_.acquire();
     Slot& s = pool_[i];
+    if (i == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
+    if (i / 64 == live_.size()) live_.push_back(0);
+    live_[i / 64] |= std::uint64_t{1} << (i % 64);
     s.started = false;
     s.blink = false;
     s.targetKey = target.get();
@@ -31,7 +35,7 @@ TweenHandle Tweens::blink(Ref<DisplayObject> target, double periodMs, OwnerId ow
 
 bool Tweens::cancel(TweenHandle h) {
     if (!isActive(h)) return false;
-    pool_.release(h.index - 1);
+    release(h.index - 1);
     return true;
 }
 
@@ -41,57 +45,89 @@ bool Tweens::isActive(TweenHandle h) const {
 
 void Tweens::cancelTarget(const DisplayObject* target) {
     for (std::uint32_t i = 0; i < pool_.size(); ++i)
-        if (pool_[i].active && pool_[i].targetKey == target) pool_.release(i);
+        if (pool_[i].active && pool_[i].targetKey == target) release(i);
 }
 
 void Tweens::cancelOwner(OwnerId owner) {
     if (owner == 0) return;
     for (std::uint32_t i = 0; i < pool_.size(); ++i)
-        if (pool_[i].active && pool_[i].def.owner == owner) pool_.release(i);
+        if (pool_[i].active && pool_[i].def.owner == owner) release(i);
+}
+
+void Tweens::release(std::uint32_t i) {
+    live_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+    pool_.release(i);
+}
+
+std::uint32_t Tweens::nextLive(std::uint32_t from, std::uint32_t n) const {
+    // Read afresh at every call: a callback may have started or ended tweens meanwhile.
+    for (std::uint32_t w = from / 64; w * 64 < n; ++w) {
+        std::uint64_t bits = live_[w];
+        if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+        if (bits) return std::min(n, w * 64 + static_cast<std::uint32_t>(__builtin_ctzll(bits)));
+    }
+    return n;
+}
+
+void Tweens::begin(Slot& s, DisplayObject& o) {
+    const TweenTo& t = s.def.to;
+    // The size is read only when the tween changes it: measuring a group's size walks
+    // its children and may lay out text.
+    const double w = t.width ? o.width() : 0.0, h = t.height ? o.height() : 0.0;
+    s.from = Start{o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, w, h};
+    int n = 0;
+    auto channel = [&](const std::optional<double>& to, double DisplayObject::*field) {
+        if (to) s.channels[n++] = Channel{field, o.*field, *to};
+    };
+    channel(t.x, &DisplayObject::x);
+    channel(t.y, &DisplayObject::y);
+    channel(t.xScale, &DisplayObject::xScale);
+    channel(t.yScale, &DisplayObject::yScale);
+    channel(t.rotation, &DisplayObject::rotation);
+    channel(t.alpha, &DisplayObject::alpha);
+    s.channelCount = n;
+    s.width = t.width.has_value();
+    s.height = t.height.has_value();
 }
 
 void Tweens::apply(Slot& s, DisplayObject& o, double p) {
-    const TweenTo& t = s.def.to;
-    const double e = ease(s.def.easing, p);
-    auto mix = [e](double a, double b) { return a + (b - a) * e; };
     if (s.blink) {
         // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
         const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
         o.alpha = s.from.alpha * wave;
         return;
     }
-    if (t.x) o.x = mix(s.from.x, *t.x);
-    if (t.y) o.y = mix(s.from.y, *t.y);
-    if (t.xScale) o.xScale = mix(s.from.xScale, *t.xScale);
-    if (t.yScale) o.yScale = mix(s.from.yScale, *t.yScale);
-    if (t.rotation) o.rotation = mix(s.from.rotation, *t.rotation);
-    if (t.alpha) o.alpha = mix(s.from.alpha, *t.alpha);
-    if (t.width) o.setWidth(mix(s.from.width, *t.width));
-    if (t.height) o.setHeight(mix(s.from.height, *t.height));
+    const double e = ease(s.def.easing, p);
+    for (int k = 0; k < s.channelCount; ++k) {
+        const Channel& c = s.channels[k];
+        o.*c.field = c.from + (c.to - c.from) * e;
+    }
+    if (s.width) o.setWidth(s.from.width + (*s.def.to.width - s.from.width) * e);
+    if (s.height) o.setHeight(s.from.height + (*s.def.to.height - s.from.height) * e);
 }
 
 void Tweens::update(double nowMs) {
     now_ = nowMs;
     pool_.beginWalk();
+    // The slots there were when the walk began, in order, each as it is when its turn
+    // comes: a tween started by a callback in a slot further on runs in this frame too.
     const std::uint32_t n = pool_.size();
-    for (std::uint32_t i = 0; i < n; ++i) {
-        Slot& s = pool_[i];
-        if (!s.active || nowMs + 1e-6 < s.startAt) continue;
+    for (std::uint32_t i = nextLive(0, n); i < n; i = nextLive(i + 1, n)) {
+        Slot& s = *slots_[i];
+        if (nowMs + 1e-6 < s.startAt) continue;
         DisplayObject* o = s.target.get();
         if (!o) {
-            pool_.release(i);
+            release(i);
             continue;
         }
-        const std::uint32_t gen = s.generation;
         if (!s.started) {
             s.started = true;
-            // The size is read only when the tween changes it: measuring a group's size
-            // walks its children and may lay out text.
-            const double w = s.def.to.width ? o->width() : 0.0, h = s.def.to.height ? o->height() : 0.0;
-            s.from = Start{o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha, w, h};
+            begin(s, *o);
             if (s.def.onStart) {
-                auto fn = s.def.onStart;
-                fn();
+                // The slot stays as it is while the walk lasts, even if the callback ends
+                // the tween, so the callback runs from where it is kept.
+                const std::uint32_t gen = s.generation;
+                s.def.onStart();
                 if (!s.active || s.generation != gen) continue;
             }
         }
@@ -107,7 +143,7 @@ void Tweens::update(double nowMs) {
             continue;
         }
         auto done = std::move(s.def.onComplete);
-        pool_.release(i);
+        release(i);
         if (done) done();
     }
     pool_.endWalk();

@@ -135,8 +135,9 @@ void AnimationSchedule::frame(std::int64_t f) {
         }
     }
     expected_ = f + 1;
-    run(kNext, f);
-    run(static_cast<std::uint32_t>(f) & (kRing - 1), f);
+    if (heads_[kNext] != kNone) run(kNext, f);
+    const std::uint32_t due = static_cast<std::uint32_t>(f) & (kRing - 1);
+    if (heads_[due] != kNone) run(due, f);
 }
 
 }  // namespace eng::level
