@@ -1,6 +1,5 @@
 #include "core/tweens.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -10,8 +9,6 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     const std::uint32_t i = pool_.acquire();
     Slot& s = pool_[i];
     if (i == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
-    if (i / 64 == live_.size()) live_.push_back(0);
-    live_[i / 64] |= std::uint64_t{1} << (i % 64);
     s.started = false;
     s.blink = false;
     s.targetKey = target.get();
@@ -35,7 +32,7 @@ TweenHandle Tweens::blink(Ref<DisplayObject> target, double periodMs, OwnerId ow
 
 bool Tweens::cancel(TweenHandle h) {
     if (!isActive(h)) return false;
-    release(h.index - 1);
+    pool_.release(h.index - 1);
     return true;
 }
 
@@ -45,28 +42,13 @@ bool Tweens::isActive(TweenHandle h) const {
 
 void Tweens::cancelTarget(const DisplayObject* target) {
     for (std::uint32_t i = 0; i < pool_.size(); ++i)
-        if (pool_[i].active && pool_[i].targetKey == target) release(i);
+        if (pool_[i].active && pool_[i].targetKey == target) pool_.release(i);
 }
 
 void Tweens::cancelOwner(OwnerId owner) {
     if (owner == 0) return;
     for (std::uint32_t i = 0; i < pool_.size(); ++i)
-        if (pool_[i].active && pool_[i].def.owner == owner) release(i);
-}
-
-void Tweens::release(std::uint32_t i) {
-    live_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
-    pool_.release(i);
-}
-
-std::uint32_t Tweens::nextLive(std::uint32_t from, std::uint32_t n) const {
-    // Read afresh at every call: a callback may have started or ended tweens meanwhile.
-    for (std::uint32_t w = from / 64; w * 64 < n; ++w) {
-        std::uint64_t bits = live_[w];
-        if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
-        if (bits) return std::min(n, w * 64 + static_cast<std::uint32_t>(__builtin_ctzll(bits)));
-    }
-    return n;
+        if (pool_[i].active && pool_[i].def.owner == owner) pool_.release(i);
 }
 
 void Tweens::begin(Slot& s, DisplayObject& o) {
@@ -111,13 +93,13 @@ void Tweens::update(double nowMs) {
     pool_.beginWalk();
     // The slots there were when the walk began, in order, each as it is when its turn
     // comes: a tween started by a callback in a slot further on runs in this frame too.
-    const std::uint32_t n = pool_.size();
-    for (std::uint32_t i = nextLive(0, n); i < n; i = nextLive(i + 1, n)) {
+    const auto n = static_cast<std::uint32_t>(slots_.size());
+    for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
-        if (nowMs + 1e-6 < s.startAt) continue;
+        if (!s.active || nowMs + 1e-6 < s.startAt) continue;
         DisplayObject* o = s.target.get();
         if (!o) {
-            release(i);
+            pool_.release(i);
             continue;
         }
         if (!s.started) {
@@ -143,7 +125,7 @@ void Tweens::update(double nowMs) {
             continue;
         }
         auto done = std::move(s.def.onComplete);
-        release(i);
+        pool_.release(i);
         if (done) done();
     }
     pool_.endWalk();

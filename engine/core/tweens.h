@@ -82,13 +82,8 @@ private:
     static void begin(Slot& s, DisplayObject& o);
     static void apply(Slot& s, DisplayObject& o, double p);
 
-    void release(std::uint32_t i);
-    /// The first active slot from `from` on, or `n` when there is none below `n`.
-    std::uint32_t nextLive(std::uint32_t from, std::uint32_t n) const;
-
     SlotPool<Slot> pool_;
-    std::vector<Slot*> slots_;         ///< slot i's place, so the walk does no deque arithmetic
-    std::vector<std::uint64_t> live_;  ///< bit i: slot i is active (the walk skips the others)
+    std::vector<Slot*> slots_;  ///< slot i's place, so the walk does no deque arithmetic
     double now_ = 0;
 };
 

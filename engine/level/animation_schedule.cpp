@@ -52,6 +52,20 @@ void AnimationSchedule::link(std::uint32_t i, std::int64_t due) {
 
 void AnimationSchedule::unlink(std::uint32_t i) {
     Slot& s = slots_[i];
+    if (s.due == kFollows) {
+        std::uint32_t* at = &slots_[s.leader].followers;
+        while (*at != i) at = &slots_[*at].nextFollower;
+        *at = s.nextFollower;
+        s.leader = s.nextFollower = kNone;
+        s.due = Sprite::kNoFrame;
+        return;
+    }
+    while (s.followers != kNone) {
+        const std::uint32_t f = s.followers;
+        s.followers = slots_[f].nextFollower;
+        slots_[f].leader = slots_[f].nextFollower = kNone;
+        link(f, kLookNext);
+    }
     if (s.due == Sprite::kNoFrame) return;
     if (s.prev != kNone) slots_[s.prev].next = s.next;
     else heads_[listOf(s.due)] = s.next;
@@ -72,11 +86,17 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
     double lastStart = std::numeric_limits<double>::quiet_NaN(), lastMs = lastStart;
     std::int64_t lastDue = 0;
     Slot* const slots = slots_.data();  // (sprite updates store nothing the compiler must reload it for)
+    std::uint32_t lead = kNone;         // the kept sprite before: others in step with it follow it
     for (std::uint32_t i = head; i != kNone;) {
         Slot& s = slots[i];
         const std::uint32_t next = s.next;
         Sprite& sprite = *s.sprite;
-        sprite.update(nowMs);
+        const int stepped = sprite.step(nowMs);
+        for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) {
+            Sprite& follower = *slots[k].sprite;
+            if (stepped == 1) follower.follow(sprite);
+            else if (stepped == 2) follower.step(nowMs);
+        }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;
             lastMs = sprite.stepMs_;
@@ -84,9 +104,24 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
             // After an update at `f` the step is never due at `f` itself.
             assert(lastDue > f);
         }
-        if (lastDue == together || (together == Sprite::kNoFrame && (together = lastDue) != Sprite::kNoFrame)) {
+        bool kept = false;  // (a sprite with nothing to play leaves every list)
+        if (lastDue != Sprite::kNoFrame) {
+            if (together == Sprite::kNoFrame) together = lastDue;
+            kept = lastDue == together;
+        }
+        if (kept && lead != kNone && s.followers == kNone && sprite.inStepWith(*slots[lead].sprite)) {
+            // From now on it takes the steps of the one before.
+            if (s.prev != kNone) slots[s.prev].next = next;
+            else head = next;
+            if (next != kNone) slots[next].prev = s.prev;
+            s.due = kFollows;
+            s.leader = lead;
+            s.nextFollower = slots[lead].followers;
+            slots[lead].followers = i;
+        } else if (kept) {
             s.due = lastDue;
             tail = i;
+            lead = i;
         } else {
             // Out of the list taken, then filed on its own.
             if (s.prev != kNone) slots[s.prev].next = next;
@@ -109,6 +144,7 @@ void AnimationSchedule::lookAtAll(std::int64_t f) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.due = Sprite::kNoFrame;
+        s.leader = s.followers = s.nextFollower = kNone;
         if (s.sprite) link(i, kLookNext);
     }
 }

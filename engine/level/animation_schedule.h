@@ -8,6 +8,10 @@
 // at again in the next frame; updating a sprite before its step is due changes nothing, so
 // every step comes in the same frame as if each sprite were updated every frame.
 //
+// Sprites that play the same timing from the same state (those a level starts together,
+// say) form a group: the first, the leader, is updated and filed, and the others take the
+// step it took, each showing its own frame. Any change to a member lets it go its own way.
+//
 // The schedule and its sprites know each other: a sprite leaves at once when it is removed
 // from the display tree or destroyed, and a schedule that goes first lets its sprites go,
 // so the schedule only ever reaches sprites that are alive and not removed.
@@ -50,6 +54,8 @@ private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     /// Slot.due of a sprite in the next-frame list; kNoFrame: in no list.
     static constexpr std::int64_t kLookNext = INT64_MIN;
+    /// Slot.due of a sprite that follows a leader (in no list of its own).
+    static constexpr std::int64_t kFollows = INT64_MIN + 1;
 
     struct Slot {
         Sprite* sprite = nullptr;  ///< null once it has left
@@ -57,6 +63,9 @@ private:
         /// that frame while it lies before windowEnd_, else the later list.
         std::int64_t due = INT64_MAX;
         std::uint32_t prev = kNone, next = kNone;
+        std::uint32_t leader = kNone;        ///< whom it follows
+        std::uint32_t followers = kNone;     ///< a leader's first follower
+        std::uint32_t nextFollower = kNone;  ///< the next follower of the same leader
     };
     std::uint32_t listOf(std::int64_t due) const {
         if (due == kLookNext) return kNext;
@@ -64,6 +73,8 @@ private:
     }
     /// Puts a slot at the head of the list its due frame says.
     void link(std::uint32_t i, std::int64_t due);
+    /// Takes a slot out of its list, or out of its leader's group; a leader's followers
+    /// go their own way (looked at next frame).
     void unlink(std::uint32_t i);
     /// Updates every sprite of a list at frame `f` and files each under its next due frame.
     void run(std::uint32_t list, std::int64_t f);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include "core/engine.h"
@@ -94,6 +96,15 @@ void Sprite::bindActive() {
     stepDurations_ = s.durationsMs.data();
     stepCount_ = s.frames.size();
     loopCount_ = s.loopCount;
+    durationsKey_ = 1469598103934665603ull;
+    for (double d : s.durationsMs) durationsKey_ = (durationsKey_ ^ std::hash<double>{}(d)) * 1099511628211ull;
+}
+
+bool Sprite::inStepWith(const Sprite& o) const {
+    return stepStartMs_ == o.stepStartMs_ && step_ == o.step_ && stepMs_ == o.stepMs_ && playing_ == o.playing_ &&
+           loopsDone_ == o.loopsDone_ && loopCount_ == o.loopCount_ && stepCount_ == o.stepCount_ &&
+           durationsKey_ == o.durationsKey_ &&
+           (stepCount_ == 0 || std::memcmp(stepDurations_, o.stepDurations_, stepCount_ * sizeof(double)) == 0);
 }
 
 bool Sprite::setFrameByName(const std::string& name) {
@@ -170,10 +181,9 @@ void Sprite::play() {
 }
 
 void Sprite::pause() {
-    // No need to tell the schedule: when the step would have been due, the update finds
-    // nothing playing and the sprite reports no further frame.
     playing_ = false;
     stepMs_ = kInfinity;
+    wake();  // (it no longer plays in step with others)
 }
 
 void Sprite::showStep(std::size_t step) {

@@ -91,20 +91,8 @@ public:
     /// Advances the active sequence to the engine time `nowMs`: a step ends once the time
     /// since it began reaches its duration. A call before that returns at once.
     void update(double nowMs) {
-        if (!(nowMs - stepStartMs_ >= stepMs_)) return;
-        // The usual case, one step on to a step that is not over too, is done here.
-        const std::size_t next = step_ + 1;
-        if (next < stepCount_) {
-            const double start = stepStartMs_ + stepMs_, ms = stepDurations_[next];
-            if (!(nowMs - start >= ms)) {
-                stepStartMs_ = start;
-                step_ = next;
-                stepMs_ = ms;
-                setFrame(stepFrames_[next]);
-                return;
-            }
-        }
-        advance(nowMs);
+        wake();  // (a schedule that plays it in step with others lets it go its own way)
+        step(nowMs);
     }
     /// No frame value this large: the sprite has no step to wait for.
     static constexpr std::int64_t kNoFrame = std::numeric_limits<std::int64_t>::max();
@@ -119,6 +107,34 @@ protected:
 
 private:
     friend class AnimationSchedule;
+    /// update() for the schedule: 0 when no step ended, 1 when just one did and the next
+    /// is not over too (the usual case, done here), 2 after any other change.
+    int step(double nowMs) {
+        if (!(nowMs - stepStartMs_ >= stepMs_)) return 0;
+        const std::size_t next = step_ + 1;
+        if (next < stepCount_) {
+            const double start = stepStartMs_ + stepMs_, ms = stepDurations_[next];
+            if (!(nowMs - start >= ms)) {
+                stepStartMs_ = start;
+                step_ = next;
+                stepMs_ = ms;
+                setFrame(stepFrames_[next]);
+                return 1;
+            }
+        }
+        advance(nowMs);
+        return 2;
+    }
+    /// Whether the two play the same timing from the same state, so that every update
+    /// changes both alike (their frames may differ).
+    bool inStepWith(const Sprite& o) const;
+    /// Takes the single step `leader` (inStepWith this before its update) just took.
+    void follow(const Sprite& leader) {
+        stepStartMs_ = leader.stepStartMs_;
+        step_ = leader.step_;
+        stepMs_ = leader.stepMs_;
+        setFrame(stepFrames_[step_]);
+    }
     void advance(double nowMs);
     void showStep(std::size_t step);
     /// Sets the path to the shown frame's picture. Kept out of line: the frame steps stay
@@ -136,6 +152,7 @@ private:
     const int* stepFrames_ = nullptr;
     const double* stepDurations_ = nullptr;
     std::size_t stepCount_ = 0;
+    std::uint64_t durationsKey_ = 0;  ///< a digest of the durations, to tell timings apart fast
     int loopCount_ = 0;
     int loopsDone_ = 0;
     double stepStartMs_ = 0;

@@ -126,6 +126,23 @@ TEST_F(AnimationScheduleTest, StepsInTheFramesOfAnUpdateEveryFrame) {
     }
 }
 
+TEST_F(AnimationScheduleTest, SpritesStopAndStartAgainInStepWithOthersOrNot) {
+    // Sequences that end (and leave every list) while others that began with them go
+    // on, started again in turn at frames all over the ring, some in step with others.
+    for (int i = 0; i < 6; ++i) add({sequence("once", {50, 50}, 1), sequence("loop", {50, 50, 50}), sequence("odd", {30, 20})});
+    for (int f = 1; f <= 2000; ++f) {
+        if (f % 23 == 0) both(static_cast<std::size_t>(f / 23) % 6, [](Sprite& s) { s.setSequence("once"); });
+        if (f % 37 == 0) both(static_cast<std::size_t>(f / 37) % 6, [](Sprite& s) { s.setSequence("loop"); });
+        if (f % 41 == 0) both(static_cast<std::size_t>(f / 41) % 6, [](Sprite& s) { s.restart(); });
+        if (f % 59 == 0) both(static_cast<std::size_t>(f / 59) % 6, [](Sprite& s) { s.setSequence("odd"); });
+        if (f % 61 == 0) both(static_cast<std::size_t>(f / 61) % 6, [](Sprite& s) { s.pause(); });
+        if (f % 67 == 0) both(static_cast<std::size_t>(f / 67) % 6, [](Sprite& s) { s.play(); });
+        frame();
+        expectSame("after frame " + std::to_string(f));
+    }
+    EXPECT_EQ(schedule.size(), 6u);
+}
+
 TEST_F(AnimationScheduleTest, ARemovedSpriteStopsWhereItWas) {
     auto sprite = eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0);
     sprite->addSequence(sequence("run", std::vector<double>(20, 50)));
