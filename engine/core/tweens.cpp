@@ -72,20 +72,25 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.height = t.height.has_value();
 }
 
-void Tweens::apply(Slot& s, DisplayObject& o, double p) {
-    if (s.blink) {
-        // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
-        const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
-        o.alpha = s.from.alpha * wave;
-        return;
-    }
+void Tweens::blinkAt(Slot& s, DisplayObject& o, double p) {
+    // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
+    const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
+    o.alpha = s.from.alpha * wave;
+}
+
+void Tweens::sizeAt(Slot& s, DisplayObject& o, double e) {
+    if (s.width) o.setWidth(s.from.width + (*s.def.to.width - s.from.width) * e);
+    if (s.height) o.setHeight(s.from.height + (*s.def.to.height - s.from.height) * e);
+}
+
+inline void Tweens::apply(Slot& s, DisplayObject& o, double p) {
+    if (s.blink) return blinkAt(s, o, p);
     const double e = ease(s.def.easing, p);
     for (int k = 0; k < s.channelCount; ++k) {
         const Channel& c = s.channels[k];
         o.*c.field = c.from + (c.to - c.from) * e;
     }
-    if (s.width) o.setWidth(s.from.width + (*s.def.to.width - s.from.width) * e);
-    if (s.height) o.setHeight(s.from.height + (*s.def.to.height - s.from.height) * e);
+    if (s.width || s.height) sizeAt(s, o, e);
 }
 
 void Tweens::update(double nowMs) {

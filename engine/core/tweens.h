@@ -81,6 +81,8 @@ private:
     /// Reads the start values and lists the channels (when the tween starts).
     static void begin(Slot& s, DisplayObject& o);
     static void apply(Slot& s, DisplayObject& o, double p);
+    [[gnu::noinline]] static void blinkAt(Slot& s, DisplayObject& o, double p);
+    [[gnu::noinline]] static void sizeAt(Slot& s, DisplayObject& o, double e);
 
     SlotPool<Slot> pool_;
     std::vector<Slot*> slots_;  ///< slot i's place, so the walk does no deque arithmetic
