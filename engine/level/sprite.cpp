@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "core/engine.h"
@@ -37,6 +36,7 @@ std::shared_ptr<const FrameSet> FrameSet::fromSheet(const SheetModule& module, c
         }
         set->frames.push_back(std::move(fr));
     }
+    set->onePicture_ = 1;  // every frame is drawn from the sheet's image
     for (const auto& [name, index] : set->names)
         if (index >= 1 && index <= static_cast<int>(set->frames.size()))
             set->frames[static_cast<std::size_t>(index - 1)].name = name;
@@ -96,14 +96,11 @@ void Sprite::bindActive() {
     stepDurations_ = s.durationsMs.data();
     stepCount_ = s.frames.size();
     loopCount_ = s.loopCount;
-    durationsKey_ = 1469598103934665603ull;
-    for (double d : s.durationsMs) durationsKey_ = (durationsKey_ ^ std::hash<double>{}(d)) * 1099511628211ull;
 }
 
 bool Sprite::inStepWith(const Sprite& o) const {
     return stepStartMs_ == o.stepStartMs_ && step_ == o.step_ && stepMs_ == o.stepMs_ && playing_ == o.playing_ &&
            loopsDone_ == o.loopsDone_ && loopCount_ == o.loopCount_ && stepCount_ == o.stepCount_ &&
-           durationsKey_ == o.durationsKey_ &&
            (stepCount_ == 0 || std::memcmp(stepDurations_, o.stepDurations_, stepCount_ * sizeof(double)) == 0);
 }
 

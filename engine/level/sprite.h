@@ -152,7 +152,6 @@ private:
     const int* stepFrames_ = nullptr;
     const double* stepDurations_ = nullptr;
     std::size_t stepCount_ = 0;
-    std::uint64_t durationsKey_ = 0;  ///< a digest of the durations, to tell timings apart fast
     int loopCount_ = 0;
     int loopsDone_ = 0;
     double stepStartMs_ = 0;
