@@ -14,7 +14,9 @@ class Clock {
 public:
     std::int64_t frame() const { return frame_; }
     /// Milliseconds since the engine started.
-    double nowMs() const { return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond; }
+    double nowMs() const { return msAt(frame_); }
+    /// The time the clock reads at a frame (bit for bit what nowMs() gives then).
+    static double msAt(std::int64_t frame) { return static_cast<double>(frame) * 1000.0 / kFramesPerSecond; }
     void tick() { ++frame_; }
 
 private:

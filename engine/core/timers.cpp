@@ -19,6 +19,7 @@ TimerHandle Timers::performWithDelay(double delayMs, Callback fn, int iterations
     s.owner = owner;
     s.seq = ++seq_;
     s.fn = std::move(fn);
+    noteDue(s.dueAt);
     return TimerHandle{index + 1, s.generation};
 }
 
@@ -41,6 +42,7 @@ bool Timers::resume(TimerHandle h) {
     if (!s || !s->paused) return false;
     s->paused = false;
     s->dueAt = now_ + s->remaining;
+    noteDue(s->dueAt);
     return true;
 }
 
@@ -60,13 +62,17 @@ void Timers::cancelOwner(OwnerId owner) {
 
 void Timers::update(double nowMs) {
     now_ = nowMs;
-    dueIndex_.clear();
     constexpr double kEpsilon = 1e-6;
+    if (!(earliestDue_ <= nowMs + kEpsilon)) return;  // nothing is due yet
+    dueIndex_.clear();
     for (std::uint32_t i = 0; i < pool_.size(); ++i) {
         const Slot& s = pool_[i];
         if (s.active && !s.paused && s.dueAt <= nowMs + kEpsilon) dueIndex_.push_back(i);
     }
-    if (dueIndex_.empty()) return;
+    if (dueIndex_.empty()) {
+        refreshEarliestDue();
+        return;
+    }
     std::sort(dueIndex_.begin(), dueIndex_.end(), [this](std::uint32_t a, std::uint32_t b) {
         const Slot& x = pool_[a];
         const Slot& y = pool_[b];
@@ -94,6 +100,15 @@ void Timers::update(double nowMs) {
         if (last && find(h)) pool_.release(i);
     }
     pool_.endWalk();
+    refreshEarliestDue();
+}
+
+void Timers::refreshEarliestDue() {
+    earliestDue_ = std::numeric_limits<double>::infinity();
+    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
+        const Slot& s = pool_[i];
+        if (s.active && !s.paused) noteDue(s.dueAt);
+    }
 }
 
 }  // namespace eng

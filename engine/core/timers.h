@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/clock.h"
@@ -61,10 +62,20 @@ private:
     Slot* find(TimerHandle h) { return pool_.find(h.index, h.generation); }
     const Slot* find(TimerHandle h) const { return pool_.find(h.index, h.generation); }
 
+    void refreshEarliestDue();
+    /// A new due time: the earliest bound comes down to it if it is earlier.
+    void noteDue(double dueAt) {
+        if (dueAt < earliestDue_) earliestDue_ = dueAt;
+    }
+
     SlotPool<Slot> pool_;
     std::vector<std::uint32_t> dueIndex_;
     std::uint64_t seq_ = 0;
     double now_ = 0;
+    /// No running timer is due before this time, so a frame before it has nothing to do.
+    /// Kept at or below the earliest due time: lowered as timers start or resume, worked
+    /// out again after the frames in which timers fire.
+    double earliestDue_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace eng

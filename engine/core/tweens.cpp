@@ -8,6 +8,7 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     if (!target) return {};
     const std::uint32_t i = pool_.acquire();
     Slot& s = pool_[i];
+    if (i == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
     s.started = false;
     s.blink = false;
     s.targetKey = target.get();
@@ -50,48 +51,70 @@ void Tweens::cancelOwner(OwnerId owner) {
         if (pool_[i].active && pool_[i].def.owner == owner) pool_.release(i);
 }
 
-void Tweens::apply(Slot& s, DisplayObject& o, double p) {
+void Tweens::begin(Slot& s, DisplayObject& o) {
     const TweenTo& t = s.def.to;
+    // The size is read only when the tween changes it: measuring a group's size walks
+    // its children and may lay out text.
+    const double w = t.width ? o.width() : 0.0, h = t.height ? o.height() : 0.0;
+    s.from = Start{o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, w, h};
+    int n = 0;
+    auto channel = [&](const std::optional<double>& to, double DisplayObject::*field) {
+        if (to) s.channels[n++] = Channel{field, o.*field, *to};
+    };
+    channel(t.x, &DisplayObject::x);
+    channel(t.y, &DisplayObject::y);
+    channel(t.xScale, &DisplayObject::xScale);
+    channel(t.yScale, &DisplayObject::yScale);
+    channel(t.rotation, &DisplayObject::rotation);
+    channel(t.alpha, &DisplayObject::alpha);
+    s.channelCount = n;
+    s.width = t.width.has_value();
+    s.height = t.height.has_value();
+}
+
+void Tweens::blinkAt(Slot& s, DisplayObject& o, double p) {
+    // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
+    const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
+    o.alpha = s.from.alpha * wave;
+}
+
+void Tweens::sizeAt(Slot& s, DisplayObject& o, double e) {
+    if (s.width) o.setWidth(s.from.width + (*s.def.to.width - s.from.width) * e);
+    if (s.height) o.setHeight(s.from.height + (*s.def.to.height - s.from.height) * e);
+}
+
+inline void Tweens::apply(Slot& s, DisplayObject& o, double p) {
+    if (s.blink) return blinkAt(s, o, p);
     const double e = ease(s.def.easing, p);
-    auto mix = [e](double a, double b) { return a + (b - a) * e; };
-    if (s.blink) {
-        // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
-        const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
-        o.alpha = s.from.alpha * wave;
-        return;
+    for (int k = 0; k < s.channelCount; ++k) {
+        const Channel& c = s.channels[k];
+        o.*c.field = c.from + (c.to - c.from) * e;
     }
-    if (t.x) o.x = mix(s.from.x, *t.x);
-    if (t.y) o.y = mix(s.from.y, *t.y);
-    if (t.xScale) o.xScale = mix(s.from.xScale, *t.xScale);
-    if (t.yScale) o.yScale = mix(s.from.yScale, *t.yScale);
-    if (t.rotation) o.rotation = mix(s.from.rotation, *t.rotation);
-    if (t.alpha) o.alpha = mix(s.from.alpha, *t.alpha);
-    if (t.width) o.setWidth(mix(s.from.width, *t.width));
-    if (t.height) o.setHeight(mix(s.from.height, *t.height));
+    if (s.width || s.height) sizeAt(s, o, e);
 }
 
 void Tweens::update(double nowMs) {
     now_ = nowMs;
     pool_.beginWalk();
-    const std::uint32_t n = pool_.size();
+    // The slots there were when the walk began, in order, each as it is when its turn
+    // comes: a tween started by a callback in a slot further on runs in this frame too.
+    const auto n = static_cast<std::uint32_t>(slots_.size());
     for (std::uint32_t i = 0; i < n; ++i) {
-        Slot& s = pool_[i];
+        Slot& s = *slots_[i];
         if (!s.active || nowMs + 1e-6 < s.startAt) continue;
         DisplayObject* o = s.target.get();
         if (!o) {
             pool_.release(i);
             continue;
         }
-        const std::uint32_t gen = s.generation;
         if (!s.started) {
             s.started = true;
-            // The size is read only when the tween changes it: measuring a group's size
-            // walks its children and may lay out text.
-            const double w = s.def.to.width ? o->width() : 0.0, h = s.def.to.height ? o->height() : 0.0;
-            s.from = Start{o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha, w, h};
+            begin(s, *o);
             if (s.def.onStart) {
-                auto fn = s.def.onStart;
-                fn();
+                // The slot stays as it is while the walk lasts, even if the callback ends
+                // the tween, so the callback runs from where it is kept.
+                const std::uint32_t gen = s.generation;
+                s.def.onStart();
                 if (!s.active || s.generation != gen) continue;
             }
         }

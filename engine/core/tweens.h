@@ -52,6 +52,11 @@ private:
     struct Start {
         double x, y, xScale, yScale, rotation, alpha, width, height;
     };
+    /// One plain property the tween moves: where it is, and its start and end values.
+    struct Channel {
+        double DisplayObject::*field;
+        double from, to;
+    };
     struct Slot {
         std::uint32_t generation = 1;
         bool active = false;
@@ -63,14 +68,24 @@ private:
         double startAt = 0;
         int iteration = 0;
         Start from{};
+        /// Set when the tween starts, from `def.to`: the plain properties in the order
+        /// they are written, then the size, which goes through the object's setters.
+        Channel channels[6];
+        int channelCount = 0;
+        bool width = false, height = false;
         void clear() {
             def = TweenDef{};
             target.reset();
         }
     };
-    void apply(Slot& s, DisplayObject& o, double p);
+    /// Reads the start values and lists the channels (when the tween starts).
+    static void begin(Slot& s, DisplayObject& o);
+    static void apply(Slot& s, DisplayObject& o, double p);
+    [[gnu::noinline]] static void blinkAt(Slot& s, DisplayObject& o, double p);
+    [[gnu::noinline]] static void sizeAt(Slot& s, DisplayObject& o, double e);
 
     SlotPool<Slot> pool_;
+    std::vector<Slot*> slots_;  ///< slot i's place, so the walk does no deque arithmetic
     double now_ = 0;
 };
 

@@ -470,7 +470,7 @@ void Builder::addAnimations(Node& node, Sprite& sprite, const TileUse& use, cons
         sprite.addSequence(sequenceOf(*ts.tile(head->second), wanted));
     }
     if (ownAnimated) sprite.setSequence(ownName);
-    if (!sprite.sequenceNames().empty()) level_->animated_.push_back(node.sprite_);
+    if (!sprite.sequenceNames().empty()) level_->animations_.add(sprite);
 }
 
 void Builder::drawShape(Node& node, const TiledShape& shape, const Properties& props) {

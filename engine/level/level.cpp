@@ -51,7 +51,7 @@ Level::Level() = default;
 Level::~Level() { stopFrameWork(); }
 
 void Level::startFrameWork() {
-    if (frameListener_ || (animated_.empty() && movers_.empty()) || !hasEngine()) return;
+    if (frameListener_ || (animations_.size() == 0 && movers_.empty()) || !hasEngine()) return;
     engine_ = &engine();
     Ref<Level> self(std::static_pointer_cast<Level>(shared_from_this()));
     frameListener_ = engine_->enterFrame.add([self] {
@@ -73,9 +73,7 @@ void Level::onRemoved() {
 }
 
 void Level::frame() {
-    const double now = engine().clock.nowMs();
-    for (auto& s : animated_)
-        if (Sprite* sp = s.get()) sp->update(now);
+    animations_.frame(engine_->clock.frame());
     for (auto& m : movers_) m->advance(kFrameMs);
 }
 

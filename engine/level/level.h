@@ -23,6 +23,7 @@
 
 #include "core/display.h"
 #include "core/listeners.h"
+#include "level/animation_schedule.h"
 #include "level/node.h"
 
 namespace eng {
@@ -74,7 +75,7 @@ private:
     struct Mover;
     std::string path_;
     std::vector<Ref<Node>> nodes_;
-    std::vector<Ref<Sprite>> animated_;
+    AnimationSchedule animations_;
     std::vector<std::unique_ptr<Mover>> movers_;
     ListenerId frameListener_ = 0;
     Engine* engine_ = nullptr;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "core/engine.h"
 #include "core/image.h"
 #include "core/render.h"
+#include "level/animation_schedule.h"
 
 namespace eng::level {
 
@@ -35,6 +36,7 @@ std::shared_ptr<const FrameSet> FrameSet::fromSheet(const SheetModule& module, c
         }
         set->frames.push_back(std::move(fr));
     }
+    set->onePicture_ = 1;  // every frame is drawn from the sheet's image
     for (const auto& [name, index] : set->names)
         if (index >= 1 && index <= static_cast<int>(set->frames.size()))
             set->frames[static_cast<std::size_t>(index - 1)].name = name;
@@ -47,21 +49,59 @@ std::optional<int> FrameSet::indexOf(const std::string& name) const {
     return it->second;
 }
 
+bool FrameSet::onePicture() const {
+    if (onePicture_ < 0)
+        onePicture_ = std::all_of(frames.begin(), frames.end(), [&](const Frame& f) { return f.image == frames.front().image; });
+    return onePicture_ > 0;
+}
+
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}
+
 Sprite::Sprite(std::shared_ptr<const FrameSet> frames, double width, double height)
     : Image("", width, height), frames_(std::move(frames)) {
+    frameCount_ = frames_ ? static_cast<int>(frames_->frames.size()) : 0;
     setFrame(1);
+    // The first frame has set the path; with one picture for all, no later frame changes it.
+    onePicture_ = frameCount_ > 0 && frames_->onePicture();
+}
+
+Sprite::~Sprite() {
+    if (schedule_) schedule_->drop(scheduleSlot_);
+}
+
+void Sprite::onRemoved() {
+    // A removed sprite plays no more: its schedule lets it go now, and never reaches it again.
+    if (schedule_) schedule_->drop(scheduleSlot_);
+    Image::onRemoved();
+}
+
+void Sprite::wake() {
+    if (schedule_) schedule_->wake(scheduleSlot_);
 }
 
 const std::string& Sprite::frameName() const {
     static const std::string none;
-    if (!frames_ || frame_ < 1 || frame_ > static_cast<int>(frames_->frames.size())) return none;
+    if (frame_ < 1 || frame_ > frameCount_) return none;
     return frames_->frames[static_cast<std::size_t>(frame_ - 1)].name;
 }
 
-void Sprite::setFrame(int index) {
-    if (!frames_ || index < 1 || index > static_cast<int>(frames_->frames.size())) return;
-    frame_ = index;
-    setPath(frames_->frames[static_cast<std::size_t>(index - 1)].image);
+void Sprite::showPicture() { setPath(frames_->frames[static_cast<std::size_t>(frame_ - 1)].image); }
+
+void Sprite::bindActive() {
+    if (active_ < 0) return;
+    const Sequence& s = sequences_[static_cast<std::size_t>(active_)];
+    stepFrames_ = s.frames.data();
+    stepDurations_ = s.durationsMs.data();
+    stepCount_ = s.frames.size();
+    loopCount_ = s.loopCount;
+}
+
+bool Sprite::inStepWith(const Sprite& o) const {
+    return stepStartMs_ == o.stepStartMs_ && step_ == o.step_ && stepMs_ == o.stepMs_ && playing_ == o.playing_ &&
+           loopsDone_ == o.loopsDone_ && loopCount_ == o.loopCount_ && stepCount_ == o.stepCount_ &&
+           (stepCount_ == 0 || std::memcmp(stepDurations_, o.stepDurations_, stepCount_ * sizeof(double)) == 0);
 }
 
 bool Sprite::setFrameByName(const std::string& name) {
@@ -76,13 +116,21 @@ void Sprite::addSequence(Sequence s) {
     if (s.frames.empty()) return;
     s.durationsMs.resize(s.frames.size(), kFrameMs);
     for (auto& d : s.durationsMs) d = std::max(d, 1.0);
-    for (auto& existing : sequences_)
-        if (existing.name == s.name) {
-            existing = std::move(s);
-            nextStepAtMs_ = -std::numeric_limits<double>::infinity();  // it may be the active one
-            return;
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        if (sequences_[i].name != s.name) continue;
+        sequences_[i] = std::move(s);
+        if (active_ == static_cast<int>(i)) {
+            // The active one changed under its step: the step keeps its start, with the
+            // new duration (a step past the new end goes back to the first).
+            bindActive();
+            if (step_ >= stepCount_) step_ = 0;
+            if (playing_) stepMs_ = stepDurations_[step_];
+            wake();
         }
+        return;
+    }
     sequences_.push_back(std::move(s));
+    bindActive();  // the list may have moved
 }
 
 bool Sprite::hasSequence(const std::string& name) const {
@@ -105,6 +153,7 @@ bool Sprite::setSequence(const std::string& name) {
         if (sequences_[i].name != name) continue;
         if (active_ == static_cast<int>(i) && playing_) return true;
         active_ = static_cast<int>(i);
+        bindActive();
         restart();
         return true;
     }
@@ -113,80 +162,72 @@ bool Sprite::setSequence(const std::string& name) {
 
 void Sprite::restart() {
     if (active_ < 0) return;
-    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     loopsDone_ = 0;
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
     showStep(0);
+    wake();
 }
 
 void Sprite::play() {
     if (active_ < 0 || playing_) return;
-    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
+    stepMs_ = stepDurations_[step_];
+    wake();
 }
 
-void Sprite::pause() { playing_ = false; }
+void Sprite::pause() {
+    playing_ = false;
+    stepMs_ = kInfinity;
+    wake();  // (it no longer plays in step with others)
+}
 
 void Sprite::showStep(std::size_t step) {
-    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
     step_ = step;
-    setFrame(sequences_[static_cast<std::size_t>(active_)].frames[step]);
+    stepMs_ = stepDurations_[step];
+    setFrame(stepFrames_[step]);
 }
 
 void Sprite::advance(double nowMs) {
-    if (!playing_ || active_ < 0) {
-        // Nothing to do until play(), restart() or a new sequence, which look again.
-        nextStepAtMs_ = std::numeric_limits<double>::infinity();
-        return;
-    }
-    const Sequence& s = sequences_[static_cast<std::size_t>(active_)];
-    // Catch up over as many frames as the time passed covers.
-    while (nowMs - stepStartMs_ >= s.durationsMs[step_]) {
-        stepStartMs_ += s.durationsMs[step_];
-        if (step_ + 1 < s.frames.size()) {
+    // Called once the active step is over (update() has checked): catch up over as many
+    // steps as the time passed covers.
+    do {
+        stepStartMs_ += stepMs_;
+        if (step_ + 1 < stepCount_) {
             showStep(step_ + 1);
             continue;
         }
         ++loopsDone_;
-        if (s.loopCount > 0 && loopsDone_ >= s.loopCount) {
+        if (loopCount_ > 0 && loopsDone_ >= loopCount_) {
             playing_ = false;
-            nextStepAtMs_ = std::numeric_limits<double>::infinity();
+            stepMs_ = kInfinity;
             return;
         }
         showStep(0);
-    }
-    scheduleNextStep();
+    } while (nowMs - stepStartMs_ >= stepMs_);
 }
 
-void Sprite::scheduleNextStep() {
-    // The step is due once nowMs - stepStartMs_ >= d. That difference never falls as nowMs
-    // grows, so the earliest time it holds is a bound below which no update does anything:
-    // start + d, moved down while the time just before it qualifies as well. Updates at or
-    // after the bound run the comparison itself, so the steps come when they always did.
-    const double d = sequences_[static_cast<std::size_t>(active_)].durationsMs[step_];
-    double t = stepStartMs_ + d;
-    nextStepAtMs_ = -std::numeric_limits<double>::infinity();
-    if (!(t > 0) || !std::isfinite(t)) return;  // (times are positive; others just look each time)
-    for (int tries = 0; tries < 4; ++tries) {
-        // The double just below t (t is positive and finite): its bits less one. (Copied
-        // through memcpy: the browser build's library has no std::bit_cast.)
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &t, sizeof bits);
-        --bits;
-        double before = 0;
-        std::memcpy(&before, &bits, sizeof before);
-        if (!(before - stepStartMs_ >= d)) {
-            nextStepAtMs_ = t;
-            return;
-        }
-        t = before;
+std::int64_t Sprite::dueFrame() const {
+    // The step ends at the first frame f with msAt(f) - start >= d, the comparison update()
+    // makes. Both sides of it only grow with f, so the first such frame is found from an
+    // estimate by trying the frames around it with that very comparison.
+    const double start = stepStartMs_, d = stepMs_;
+    const double estimate = (start + d) * (kFramesPerSecond / 1000.0);
+    if (!(estimate < 1e15)) return kNoFrame;  // nothing playing (infinity), or beyond any run
+    auto ended = [&](std::int64_t f) { return Clock::msAt(f) - start >= d; };
+    std::int64_t f = estimate > 0 ? static_cast<std::int64_t>(estimate) : 0;
+    if (ended(f)) {
+        while (f > 0 && ended(f - 1)) --f;
+    } else {
+        do ++f;
+        while (!ended(f));
     }
+    return f;
 }
 
 void Sprite::render(RenderContext& ctx) const {
-    if (!frames_ || frame_ < 1 || frame_ > static_cast<int>(frames_->frames.size())) return;
+    if (frame_ < 1 || frame_ > frameCount_) return;
     const FrameSet::Frame& f = frames_->frames[static_cast<std::size_t>(frame_ - 1)];
     const TextureId tex = ctx.renderer.imageTexture(f.image);
     if (!tex) return;

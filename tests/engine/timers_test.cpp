@@ -71,3 +71,25 @@ TEST_F(TimersTest, OwnerCancellationNeverCallsAndOrderIsByDueTime) {
     ms(1000);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
+
+TEST_F(TimersTest, ATimerFiresOnTimeWhileALaterOneIsAllThatWaits) {
+    // Timers started, resumed or repeating while only a far one waits still fire in the
+    // first frame at or after their due time.
+    std::vector<std::pair<int, std::int64_t>> fired;  // (timer, frame)
+    auto record = [&](int id) { return [&, id](const eng::TimerEvent&) { fired.emplace_back(id, e().clock.frame()); }; };
+    e().timers.performWithDelay(10000, record(0));  // due in frame 600
+    auto paused = e().timers.performWithDelay(1000, record(1));
+    frames(6);  // 100 ms
+    e().timers.pause(paused);  // 900 ms to go
+    e().timers.performWithDelay(50, [&](const eng::TimerEvent& ev) {
+        record(2)(ev);                                  // frame 9 (150 ms)
+        e().timers.performWithDelay(200, record(3));    // frame 21 (350 ms)
+    });
+    frames(15);  // 350 ms: the far one is all that runs
+    e().timers.resume(paused);                          // 1250 ms: frame 75
+    e().timers.performWithDelay(1000, record(4), 3);    // 1350, 2350, 3350 ms: frames 81, 141, 201
+    frames(700);
+    const std::vector<std::pair<int, std::int64_t>> expected = {{2, 9},  {3, 21},  {1, 75}, {4, 81},
+                                                                {4, 141}, {4, 201}, {0, 600}};
+    EXPECT_EQ(fired, expected);
+}

@@ -86,3 +86,32 @@ TEST(Easing, EndpointsAndShapes) {
     EXPECT_GT(eng::ease(Easing::OutInQuad, 0.25), 0.25);
     EXPECT_LT(eng::ease(Easing::OutInQuad, 0.75), 0.75);
 }
+
+TEST_F(TweensTest, EveryPropertyMovesAtOnceWithTheEasing) {
+    auto r = eng::newRect(nullptr, 10, 20, 30, 40);
+    r->rotation = 5;
+    eng::TweenDef d;
+    d.to = {.x = 110, .y = -20, .xScale = 3, .yScale = 0.5, .rotation = 95, .alpha = 0.2, .width = 130, .height = 0};
+    d.time = 1000;
+    d.easing = eng::Easing::InQuad;
+    e().tweens.to(r, d);
+    ms(500);
+    const double k = eng::ease(eng::Easing::InQuad, eng::kFrameMs * 30 / 1000);
+    struct Case {
+        const char* what;
+        double now, from, to;
+    };
+    const Case cases[] = {
+        {"x", r->x, 10, 110},           {"y", r->y, 20, -20},      {"xScale", r->xScale, 1, 3},
+        {"yScale", r->yScale, 1, 0.5},  {"rotation", r->rotation, 5, 95}, {"alpha", r->alpha, 1, 0.2},
+        {"width", r->width(), 30, 130}, {"height", r->height(), 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(c.now, c.from + (c.to - c.from) * k);
+    }
+    ms(600);
+    EXPECT_DOUBLE_EQ(r->x, 110);
+    EXPECT_DOUBLE_EQ(r->width(), 130);
+    EXPECT_DOUBLE_EQ(r->height(), 0);
+}
