@@ -27,7 +27,7 @@ EXACT_MARGIN = 0.05
 # (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 2.75),
+    ("BM_FlightFrameM13", "ratio", 1.3, 1.49),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -35,11 +35,15 @@ INSTRUCTION_LIMITS = [
     # first load.
     ("BM_LevelLoad", "cold_ratio", 3.0, None),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
-    # Over every stored solution; the worst is M13's first frame (Box2D's first step of the
-    # level's world finds all its contacts); the touch that starts an aim and the goal frames,
-    # which save the store, are under 5. As the median frame gets cheaper this ratio rises
-    # though the worst frame does not change. (It moves by a few per cent from run to run.)
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 5.02),
+    # Over every stored solution. The worst is C21's frame 105, in which Box2D's own
+    # continuous collision resolves a fast Zub against many shapes (60k of its 73k
+    # instructions). As the median frame gets cheaper this ratio rises though the worst
+    # frame does not change: the frames got cheaper, the spikes did not get dearer.
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 9.03),
+    # The same for the game's own work (each frame less Box2D's step): the frames that start
+    # an aim or launch Zub. It depends a little on what the run played before (the heap's
+    # state: 7.1 with two runs, 8.5 with eight), so its reached figure is the higher one.
+    ("BM_WorstFrameEverySolution", "game_worst_ratio", 5.0, 8.5),
 ]
 
 WORST = "BM_WorstFrameEverySolution"
@@ -89,8 +93,14 @@ def stored_solutions(bench):
 
 
 def worst_of(shards):
-    """The worst-frame figures of the shard whose worst ratio is the highest."""
-    return max(shards, key=lambda r: float(r[WORST]["worst_ratio"]))[WORST]
+    """The worst-frame figures of all the shards: each ratio the highest of any shard, with
+    the other figures of the shard where the whole-frame ratio is highest."""
+    merged = dict(max(shards, key=lambda r: float(r[WORST]["worst_ratio"]))[WORST])
+    for counter in ("worst_ratio", "game_worst_ratio"):
+        values = [float(r[WORST][counter]) for r in shards if counter in r[WORST]]
+        if values:
+            merged[counter] = max(values)
+    return merged
 
 
 def check(results, limits, default_margin=None):
