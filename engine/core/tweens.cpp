@@ -72,6 +72,17 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.height = t.height.has_value();
 }
 
+double Tweens::EaseMemo::at(Easing easing, double p) {
+    // The same curve at the same progress, bit for bit, gives the same value.
+    const auto bits = std::bit_cast<std::uint64_t>(p);
+    if (easing != lastEasing || bits != lastBits) {
+        lastEasing = easing;
+        lastBits = bits;
+        last = ease(easing, p);
+    }
+    return last;
+}
+
 void Tweens::blinkAt(Slot& s, DisplayObject& o, double p) {
     // Blinking: opacity follows a smooth wave from the start value down to 0 and back.
     const double wave = 0.5 * (1 + std::cos(2 * 3.14159265358979323846 * p));
@@ -83,9 +94,9 @@ void Tweens::sizeAt(Slot& s, DisplayObject& o, double e) {
     if (s.height) o.setHeight(s.from.height + (*s.def.to.height - s.from.height) * e);
 }
 
-inline void Tweens::apply(Slot& s, DisplayObject& o, double p) {
+inline void Tweens::apply(Slot& s, DisplayObject& o, double p, EaseMemo& memo) {
     if (s.blink) return blinkAt(s, o, p);
-    const double e = ease(s.def.easing, p);
+    const double e = memo.at(s.def.easing, p);
     for (int k = 0; k < s.channelCount; ++k) {
         const Channel& c = s.channels[k];
         o.*c.field = c.from + (c.to - c.from) * e;
@@ -99,6 +110,7 @@ void Tweens::update(double nowMs) {
     // The slots there were when the walk began, in order, each as it is when its turn
     // comes: a tween started by a callback in a slot further on runs in this frame too.
     const auto n = static_cast<std::uint32_t>(slots_.size());
+    EaseMemo memo;
     for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
         if (!s.active || nowMs + 1e-6 < s.startAt) continue;
@@ -120,10 +132,10 @@ void Tweens::update(double nowMs) {
         }
         const double p = s.def.time > 0 ? (nowMs - s.startAt) / s.def.time : 1.0;
         if (p < 1.0) {
-            apply(s, *o, p);
+            apply(s, *o, p, memo);
             continue;
         }
-        apply(s, *o, s.blink ? 0.0 : 1.0);
+        apply(s, *o, s.blink ? 0.0 : 1.0, memo);
         ++s.iteration;
         if (s.def.iterations <= 0 || s.iteration < s.def.iterations) {
             s.startAt += s.def.time > 0 ? s.def.time : kFrameMs;

@@ -4,6 +4,7 @@
 // cancelled (the object stays where the tween left it), or when its owner is cancelled.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -78,9 +79,19 @@ private:
             target.reset();
         }
     };
+    /// The eased progress last worked out in a walk. Tweens started together with the
+    /// same curve and time (objects that move as one) are at the same progress in every
+    /// frame: the curve is worked out once for all of them.
+    struct EaseMemo {
+        Easing lastEasing = Easing::Linear;
+        /// To begin with: a NaN no progress is made as, and what the linear curve gives it.
+        std::uint64_t lastBits = ~std::uint64_t{0};
+        double last = std::bit_cast<double>(~std::uint64_t{0});
+        double at(Easing easing, double p);
+    };
     /// Reads the start values and lists the channels (when the tween starts).
     static void begin(Slot& s, DisplayObject& o);
-    static void apply(Slot& s, DisplayObject& o, double p);
+    static void apply(Slot& s, DisplayObject& o, double p, EaseMemo& memo);
     [[gnu::noinline]] static void blinkAt(Slot& s, DisplayObject& o, double p);
     [[gnu::noinline]] static void sizeAt(Slot& s, DisplayObject& o, double e);
 

@@ -115,3 +115,50 @@ TEST_F(TweensTest, EveryPropertyMovesAtOnceWithTheEasing) {
     EXPECT_DOUBLE_EQ(r->width(), 130);
     EXPECT_DOUBLE_EQ(r->height(), 0);
 }
+
+TEST_F(TweensTest, TweensSharingACurveOrAProgressEachKeepTheirOwnValues) {
+    // Tweens started together with one curve and time are at one progress; others with
+    // another curve, another time or another start come between them in the walk.
+    using eng::Easing;
+    struct Case {
+        const char* what;
+        Easing easing;
+        double time;
+        int startFrame;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"expo", Easing::InOutExpo, 600, 0, 10, 250},
+        {"quad between", Easing::OutQuad, 600, 0, -5, 40},
+        {"expo again", Easing::InOutExpo, 600, 0, 300, -70},
+        {"expo a frame later", Easing::InOutExpo, 600, 1, 0, 1},
+        {"expo slower", Easing::InOutExpo, 900, 0, 2, 3},
+        {"linear", Easing::Linear, 600, 0, 7, 11},
+    };
+    std::vector<eng::Ref<eng::DisplayObject>> objects(std::size(cases));
+    std::vector<double> starts(std::size(cases));
+    for (int frame = 0; frame < 2; ++frame) {
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[k];
+            if (c.startFrame != frame) continue;
+            objects[k] = eng::newRect(nullptr, c.from, 0, 1, 1);
+            starts[k] = e().clock.nowMs();
+            eng::TweenDef d;
+            d.to.x = c.to;
+            d.time = c.time;
+            d.easing = c.easing;
+            e().tweens.to(objects[k], d);
+        }
+        frames(1);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        const double now = e().clock.nowMs();
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[k];
+            SCOPED_TRACE(testing::Message() << c.what << " at " << now);
+            const double p = std::min((now - starts[k]) / c.time, 1.0);
+            EXPECT_EQ(objects[k].get()->x, c.from + (c.to - c.from) * eng::ease(c.easing, p));
+        }
+        frames(1);
+    }
+}
