@@ -59,7 +59,7 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.from = Start{o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, w, h};
     int n = 0;
     auto channel = [&](const std::optional<double>& to, double DisplayObject::*field) {
-        if (to) s.channels[n++] = Channel{field, o.*field, *to};
+        if (to) s.channels[n++] = Channel{field, o.*field, *to - o.*field};
     };
     channel(t.x, &DisplayObject::x);
     channel(t.y, &DisplayObject::y);
@@ -99,7 +99,7 @@ inline void Tweens::apply(Slot& s, DisplayObject& o, double p, EaseMemo& memo) {
     const double e = memo.at(s.def.easing, p);
     for (int k = 0; k < s.channelCount; ++k) {
         const Channel& c = s.channels[k];
-        o.*c.field = c.from + (c.to - c.from) * e;
+        o.*c.field = c.from + c.change * e;
     }
     if (s.width || s.height) sizeAt(s, o, e);
 }

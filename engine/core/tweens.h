@@ -53,10 +53,11 @@ private:
     struct Start {
         double x, y, xScale, yScale, rotation, alpha, width, height;
     };
-    /// One plain property the tween moves: where it is, and its start and end values.
+    /// One plain property the tween moves: where it is, its start value and how far it
+    /// goes (end minus start, worked out once: the same difference every frame would make).
     struct Channel {
         double DisplayObject::*field;
-        double from, to;
+        double from, change;
     };
     struct Slot {
         std::uint32_t generation = 1;
