@@ -50,6 +50,7 @@ void EachFrame::remove(const std::shared_ptr<FrameListener>& listener) {
 }
 
 void EachFrame::eraseAt(std::size_t index) {
+    if (walkAt_ >= 0) dropped_.push_back(std::move((*list_)[index]));
     list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(index));
     const auto at = static_cast<std::ptrdiff_t>(index);
     if (at <= walkAt_) --walkAt_;
@@ -59,6 +60,8 @@ void EachFrame::eraseAt(std::size_t index) {
 void EachFrame::removeAll() {
     if (subscription_ && eng::hasEngine()) eng::engine().enterFrame.remove(*subscription_);
     subscription_.reset();
+    if (walkAt_ >= 0 && list_)
+        for (auto& listener : *list_) dropped_.push_back(std::move(listener));
     list_.reset();
 }
 
@@ -67,16 +70,21 @@ void EachFrame::dispatch() {
     // A plain indexed walk over the count at the start. Listeners may add or remove others
     // while it runs: a removal before the current position moves the position back with
     // the listeners that shifted, so none is skipped or called twice and a removed one is
-    // never reached; listeners added now are first called in the next frame. The one being
-    // called is held by a copy of its pointer (no allocation) in case it removes itself.
+    // never reached; listeners added now are first called in the next frame. Listeners
+    // taken out during the walk are kept alive until it ends, so the one being called may
+    // remove itself or empty the list.
     const unsigned generation = generation_;
     walkEnd_ = static_cast<std::ptrdiff_t>(list_->size());
     for (walkAt_ = 0; walkAt_ < walkEnd_; ++walkAt_) {
-        std::shared_ptr<FrameListener> listener = (*list_)[static_cast<std::size_t>(walkAt_)];
-        if (listener) listener->eachFrame();
+        if (FrameListener* listener = (*list_)[static_cast<std::size_t>(walkAt_)].get()) listener->eachFrame();
         if (!list_ || generation_ != generation) break;
     }
     walkAt_ = walkEnd_ = -1;
+    if (!dropped_.empty()) {
+        // Their destructors may reach this list again: they go from a list of their own.
+        const auto gone = std::move(dropped_);
+        dropped_.clear();
+    }
 }
 
 EachFrame& eachframe() { return shared<EachFrame>(); }

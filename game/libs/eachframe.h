@@ -54,6 +54,8 @@ private:
     unsigned generation_ = 0;
     /// The running walk: the position being called and the end of the walk (-1: none).
     std::ptrdiff_t walkAt_ = -1, walkEnd_ = -1;
+    /// Listeners taken out while a walk runs, kept until it ends.
+    std::vector<std::shared_ptr<FrameListener>> dropped_;
 };
 
 EachFrame& eachframe();

@@ -137,3 +137,45 @@ TEST_F(EachFrameTest, AListenerRemovedByAnotherIsNeverCalledAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A listener only the list holds, which takes itself out (alone, or with the whole
+/// list) and then still counts.
+class SelfRemover : public zub::FrameListener {
+public:
+    explicit SelfRemover(bool all) : all_(all) {}
+    void eachFrame() override {
+        if (all_) zub::eachframe().removeAll();
+        else zub::eachframe().remove(self.lock());
+        ++count;
+    }
+    std::weak_ptr<zub::FrameListener> self;
+    int count = 0;
+
+private:
+    bool all_;
+};
+
+}  // namespace
+
+TEST_F(EachFrameTest, AListenerOnlyTheListHoldsMayTakeItselfOutWhileCalled) {
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "removes all" : "removes itself");
+        ef().removeAll();
+        calls.clear();
+        auto remover = std::make_shared<SelfRemover>(all);
+        remover->self = remover;
+        ef().add(remover);
+        recorder("after");
+        std::weak_ptr<SelfRemover> watch = remover;
+        remover.reset();
+        frames(1);
+        EXPECT_TRUE(watch.expired());  // gone once the walk is over
+        EXPECT_EQ(calls, all ? std::vector<std::string>{} : std::vector<std::string>{"after"});
+        calls.clear();
+        frames(1);
+        EXPECT_EQ(calls, all ? std::vector<std::string>{} : std::vector<std::string>{"after"});
+    }
+    ef().removeAll();
+}
