@@ -4,11 +4,10 @@
 // them, give both to within a unit or two in the last place, for a fraction of what
 // std::cos and std::sin cost. A range wider than two turns is left to std::cos and std::sin.
 // An angle may also be given as a whole-number fraction of the range (atFraction), the
-// form a source's random bits come in: its node is then found by a shift.
+// form a source's random bits come in: its node and the step from it are then whole numbers.
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -28,11 +27,9 @@ public:
         fractionStep_ = span * 0x1.0p-21;
         tabled_ = std::isfinite(span) && span >= 0 && span <= kWidest;
         if (!tabled_) return;
-        // A power of two of steps, so that a fraction's nearest node is its top bits rounded.
-        steps_ = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(1.0, std::ceil(span / kStep)))));
-        shift_ = kFractionBits - std::countr_zero(static_cast<unsigned>(steps_));
-        half_ = 1u << (shift_ - 1);
+        steps_ = std::max(1, static_cast<int>(std::ceil(span / kStep)));
         step_ = span / steps_;
+        stepPart_ = step_ * 0x1.0p-21;
         perStep_ = step_ > 0 ? 1 / step_ : 0;
         nodes_.resize(static_cast<std::size_t>(steps_) + 1);
         // Every eighth node (and the last) exactly; those between from the nearest of them
@@ -69,8 +66,11 @@ public:
             const double a = lo_ + fractionStep_ * u;
             return {std::cos(a), std::sin(a)};
         }
-        const std::uint32_t i = (u + half_) >> shift_;  // the nearest node
-        return near(i, fractionStep_ * (static_cast<std::int32_t>(u) - static_cast<std::int32_t>(i << shift_)));
+        // u steps_ / 2^kFractionBits is the angle in steps: its nearest node, and the
+        // rest in 2^kFractionBits-ths of a step, are whole numbers.
+        const std::uint64_t at = std::uint64_t{u} * static_cast<std::uint64_t>(steps_);
+        const std::uint64_t i = (at + (1u << (kFractionBits - 1))) >> kFractionBits;
+        return near(i, stepPart_ * static_cast<double>(static_cast<std::int64_t>(at - (i << kFractionBits))));
     }
 
 private:
@@ -90,9 +90,8 @@ private:
     std::vector<std::pair<double, double>> nodes_;
     double lo_ = 0, hi_ = 0, step_ = 0, perStep_ = 0;
     double fractionStep_ = 0;  ///< the angle of one unit of a fraction
+    double stepPart_ = 0;      ///< a step between nodes over 2^kFractionBits
     int steps_ = 0;
-    int shift_ = kFractionBits;  ///< a fraction's bits below its node's
-    std::uint32_t half_ = 0;     ///< half a step between nodes, in units of a fraction
     bool made_ = false, tabled_ = false;
 };
 
