@@ -209,8 +209,12 @@ void ParticleField::step() {
     }
     const std::uint64_t mask = slots_.size() - 1;
     while (!isLive(slots_[head_ & mask])) ++head_;
-    if (!(terms_ & kAccelerating)) return;
+    if (terms_ & kAccelerating) accelerate();
+}
+
+void ParticleField::accelerate() {
     // Radial and tangential acceleration, relative to the origin, frame by frame.
+    const std::uint64_t mask = slots_.size() - 1;
     for (std::uint64_t i = head_; i < tail_; ++i) {
         Slot& s = slots_[i & mask];
         if (s.motion != Motion::Accelerating || !isLive(s)) continue;

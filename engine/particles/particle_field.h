@@ -75,6 +75,33 @@ protected:
         if (s.size < 0) slot.start.size = 0;
         if (s.rotation != 0 || s.rotationDelta != 0) terms_ |= kTurning;
     }
+    /// Adds `n` particles that move under the field's gravity, all living `lifeMs`, none
+    /// changing size or turning (a vent's launch): room and the life are worked out once
+    /// for all of them, and `fill(start)` writes each one's x, y, vx, vy, size (0 or
+    /// above), color and colorDelta straight into its slot.
+    template <class Fill>
+    void launchStill(std::size_t n, double lifeMs, Fill&& fill) {
+        if (n == 0) return;
+        while (slots_.size() - (tail_ - head_) < n) makeRoom();
+        if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
+        const std::uint64_t mask = slots_.size() - 1;
+        const std::int64_t born = frame_, dies = frame_ + lastFrames_;
+        const std::int32_t fadeFrom = lastFadeFrom_;
+        std::uint64_t at = tail_;
+        for (std::size_t i = 0; i < n; ++i) {
+            Slot& s = slots_[at++ & mask];
+            s.lifeMs = lifeMs;
+            s.born = born;
+            s.dies = dies;
+            s.fadeFrom = fadeFrom;
+            s.motion = Motion::Falling;
+            s.start.sizeDelta = s.start.rotation = s.start.rotationDelta = 0;
+            fill(s.start);
+        }
+        tail_ = at;
+        deaths_[static_cast<std::uint64_t>(dies) & (deaths_.size() - 1)] += static_cast<std::uint32_t>(n);
+        alive_ += n;
+    }
     /// Adds any particle (circling, accelerating, or neither); its age is taken as 0.
     void addParticle(const Particle& p);
 
@@ -134,6 +161,9 @@ private:
         ++alive_;
         return s;
     }
+    /// Moves the accelerating particles one frame (kept apart from step(), which every
+    /// frame of every field runs).
+    [[gnu::noinline]] void accelerate();
     /// Works out the frame counts of a life of `lifeMs` (and of its fade).
     void relife(double lifeMs);
     /// Makes room for one more particle: the dead behind the oldest live one are taken

@@ -13,14 +13,15 @@ namespace eng::particles {
 class ParticleRandom {
 public:
     explicit ParticleRandom(std::uint64_t seed) : state_(seed) {}
-    /// A number in [0, 1), with 53 random bits.
-    double unit() {
+    /// 64 random bits, for a source that cuts one draw into several smaller numbers.
+    std::uint64_t bits() {
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * 0x1.0p-53;
+        return z ^ (z >> 31);
     }
+    /// A number in [0, 1), with 53 random bits.
+    double unit() { return static_cast<double>(bits() >> 11) * 0x1.0p-53; }
 
 private:
     std::uint64_t state_;

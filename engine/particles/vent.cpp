@@ -1,7 +1,9 @@
 #include "particles/vent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/clock.h"
@@ -35,7 +37,7 @@ VentDef flamePreset() {
 Vent::Vent(VentDef d) : def(std::move(d)) {
     texture = def.texture;
     blend = def.blend;
-    applyDef();
+    remake();
     // The pool is made once, so emitting never allocates in a frame: lives are equal, so
     // no more particles are held than are launched within one life.
     const double lifeFrames = std::ceil(std::max(def.lifeMs, 0.0) / kFrameMs) + 1;
@@ -47,9 +49,30 @@ Vent::Vent(VentDef d) : def(std::move(d)) {
 namespace {
 /// Per-frame units to per-second ones.
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
+/// Compared bit by bit: a value that has not changed is the same value, NaN included.
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+bool same(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+/// A fraction's bits (at most 31) as a double.
+double whole(std::uint64_t bits) { return static_cast<double>(static_cast<std::int32_t>(bits)); }
 }  // namespace
 
-void Vent::applyDef() {
+[[gnu::always_inline]] inline void Vent::applyDef() {
+    const Asked& a = asked_;
+    const std::uint64_t changed =
+        (bitsOf(def.gravityX) ^ bitsOf(a.gravityX)) | (bitsOf(def.gravityY) ^ bitsOf(a.gravityY)) |
+        (bitsOf(def.scaleFactorX) ^ bitsOf(a.scaleFactorX)) | (bitsOf(def.scaleFactorY) ^ bitsOf(a.scaleFactorY)) |
+        (bitsOf(def.fadeOutMs) ^ bitsOf(a.fadeOutMs)) | (bitsOf(def.angleMin) ^ bitsOf(a.angleMin)) |
+        (bitsOf(def.angleMax) ^ bitsOf(a.angleMax)) | (bitsOf(def.colorChangeMs) ^ bitsOf(a.colorChangeMs)) |
+        (def.colors.size() ^ a.colors);
+    if (changed == 0 && def.colorChangeTo.has_value() == a.aim.has_value() &&
+        (!a.aim || same(*def.colorChangeTo, *a.aim)))
+        return;
+    remake();
+}
+
+[[gnu::noinline]] void Vent::remake() {
+    asked_ = Asked{def.gravityX,   def.gravityY, def.scaleFactorX,  def.scaleFactorY, def.fadeOutMs,
+                   def.angleMin,   def.angleMax, def.colorChangeMs, def.colorChangeTo, def.colors.size()};
     // Gravity is given per frame², the field's per second².
     const double g = kFramesPerSecond * kFramesPerSecond;
     setGravity(def.gravityX * g, def.gravityY * g);
@@ -60,51 +83,63 @@ void Vent::applyDef() {
     const double lo = def.angleMin * kPi / 180.0, hi = def.angleMax * kPi / 180.0;
     directions_.cover(std::min(lo, hi), std::max(lo, hi));
     // Each colour of the list, held within 0..1, and its change per ms toward the aim.
-    // (Compared bit by bit: cheaper than colour by colour, and a list is the same list then.)
-    const bool sameAim = def.colorChangeTo.has_value() == aimAsked_.has_value() &&
-                         (!aimAsked_ || std::memcmp(&*def.colorChangeTo, &*aimAsked_, sizeof(Color)) == 0);
-    if (!shades_.empty() && sameAim && def.colorChangeMs == changeMsAsked_ && def.colors.size() == colorsAsked_.size() &&
-        std::memcmp(def.colors.data(), colorsAsked_.data(), def.colors.size() * sizeof(Color)) == 0)
-        return;
-    colorsAsked_ = def.colors;
-    aimAsked_ = def.colorChangeTo;
-    changeMsAsked_ = def.colorChangeMs;
     shades_.clear();
     const bool changing = def.colorChangeTo && def.colorChangeMs > 0;
     const float k = changing ? static_cast<float>(1.0 / def.colorChangeMs) : 0.f;
-    for (const Color& asked : def.colors.empty() ? std::vector<Color>{{1, 1, 1, 1}} : def.colors) {
-        const Color c = clamped(asked);
+    static const Color kWhite{1, 1, 1, 1};
+    const Color* list = def.colors.empty() ? &kWhite : def.colors.data();
+    for (std::size_t i = 0; i < std::max<std::size_t>(def.colors.size(), 1); ++i) {
+        const Color c = clamped(list[i]);
         Color delta{0, 0, 0, 0};
         if (changing) {
             const Color& t = *def.colorChangeTo;
             delta = Color{(t.r - c.r) * k, (t.g - c.g) * k, (t.b - c.b) * k, 0};
         }
-        shades_.push_back({c, delta});
+        shades_.push_back({list[i], c, delta});
     }
 }
 
 void Vent::advance() {
     applyDef();
-    if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0) {
-        for (int i = 0; i < def.perEmit && liveCount() < def.maxParticles; ++i) {
-            ParticleRandom& r = rng();
-            const double a = (def.angleMin + (def.angleMax - def.angleMin) * r.unit()) * kPi / 180.0;
-            const double speed = def.speedMin + (def.speedMax - def.speedMin) * r.unit();
-            const double x = emitX_ + (r.unit() * 2 - 1) * def.spread;
-            const double y = emitY_ + (r.unit() * 2 - 1) * def.spread;
-            const double size = def.sizeMin + (def.sizeMax - def.sizeMin) * r.unit();
-            std::size_t pick = 0;
-            if (!def.colors.empty())
-                pick = std::min(static_cast<std::size_t>(r.unit() * def.colors.size()), def.colors.size() - 1);
-            const Shade& shade = shades_[pick];
-            const auto [cs, sn] = directions_.at(a);
-            launch(Start{x, y, cs * speed * kFramesPerSecond, -sn * speed * kFramesPerSecond, size, 0, 0, 0,
-                         shade.color, shade.delta},
-                   def.lifeMs);
-        }
-    }
+    if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0 && def.perEmit > 0 &&
+        liveCount() < def.maxParticles)
+        emit(std::min(static_cast<std::size_t>(def.perEmit), def.maxParticles - liveCount()));
     ++frame_;
     step();
+}
+
+void Vent::emit(std::size_t n) {
+    // Each draw gives three fractions f of 21 bits (plenty for where a glow starts): a value
+    // v0 + (v1 - v0) f is then v0 plus a whole number times a step worked out here.
+    constexpr int kBits = Directions::kFractionBits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    constexpr double kUnit = 1.0 / static_cast<double>(kMask + 1);
+    Steps& k = steps_;
+    k.speed0 = def.speedMin * kFramesPerSecond;
+    k.speed = (def.speedMax - def.speedMin) * kFramesPerSecond * kUnit;
+    k.x0 = emitX_ - def.spread;
+    k.y0 = emitY_ - def.spread;
+    k.spread = 2 * def.spread * kUnit;
+    k.size0 = def.sizeMin;
+    k.size = (def.sizeMax - def.sizeMin) * kUnit;
+    launchStill(n, def.lifeMs, [this](Start& s) {
+        const Steps& k = steps_;
+        ParticleRandom& r = rng();
+        const std::uint64_t a = r.bits(), b = r.bits();
+        const auto [cs, sn] = directions_.atFraction(static_cast<std::uint32_t>(a & kMask));
+        const double speed = k.speed0 + k.speed * whole((a >> kBits) & kMask);
+        s.x = k.x0 + k.spread * whole(b & kMask);
+        s.y = k.y0 + k.spread * whole((b >> kBits) & kMask);
+        s.vx = cs * speed;
+        s.vy = -sn * speed;
+        s.size = std::max(0.0, k.size0 + k.size * whole(b >> (64 - kBits)));
+        const std::uint64_t pick = ((a >> (64 - kBits)) * shades_.size()) >> kBits;
+        // A colour of the list changed in place since its shade was made: all are made again.
+        if (pick < def.colors.size() && !same(shades_[pick].asked, def.colors[pick])) remake();
+        const Shade& shade = shades_[pick];
+        s.color = shade.color;
+        s.colorDelta = shade.delta;
+    });
 }
 
 Ref<Vent> newVent(Group* parent, VentDef def) { return create<Vent>(parent, std::move(def)); }

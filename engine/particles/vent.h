@@ -48,17 +48,31 @@ protected:
     void advance() override;
 
 private:
-    /// Hands the field the terms `def` sets for every particle (def may change at any time).
+    /// Hands the field the terms `def` sets for every particle (def may change at any time):
+    /// a frame only compares the fields those terms come from with what they were made from.
     void applyDef();
+    /// Remakes the terms and the shades from `def`.
+    void remake();
+    /// Launches `n` particles, each from two 64-bit draws cut into three 21-bit fractions.
+    void emit(std::size_t n);
     Directions directions_;
-    /// A colour of the list as particles start with it, and its change per ms.
+    /// A colour of the list, as asked, as particles start with it, and its change per ms.
     struct Shade {
-        Color color, delta;
+        Color asked, color, delta;
     };
     std::vector<Shade> shades_;
-    std::vector<Color> colorsAsked_;  ///< the list, aim and time the shades were made for
-    std::optional<Color> aimAsked_;
-    double changeMsAsked_ = 0;
+    /// The fields of `def` the field's terms and the shades were made from.
+    struct Asked {
+        double gravityX, gravityY, scaleFactorX, scaleFactorY, fadeOutMs, angleMin, angleMax, colorChangeMs;
+        std::optional<Color> aim;
+        std::size_t colors;
+    };
+    Asked asked_{};
+    /// A launch's values as steps per unit of a fraction: v0 + step * whole number.
+    struct Steps {
+        double speed0, speed, x0, y0, spread, size0, size;
+    };
+    Steps steps_{};
     bool emitting_ = false;
     double emitX_ = 0, emitY_ = 0;
     int frame_ = 0;

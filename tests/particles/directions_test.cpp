@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/geometry.h"
 #include "particles/directions.h"
@@ -28,5 +30,16 @@ TEST(DirectionsTest, CosineAndSineMatchTheLibraryToTheLastPlaces) {
             worst = std::max({worst, std::abs(cs - std::cos(a)), std::abs(sn - std::sin(a))});
         }
         EXPECT_LE(worst, 4.5e-16);  // two units in the last place of a value near 1
+        // The same angles given as fractions of the range, both ends and the steps between
+        // nodes included (every 997th fraction meets each node at another place).
+        constexpr std::uint32_t kLast = (1u << eng::particles::Directions::kFractionBits) - 1;
+        worst = 0;
+        for (std::uint32_t u = 0;; u = std::min(kLast, u + 997)) {
+            const double a = c.lo + (c.hi - c.lo) * (u * 0x1.0p-21);
+            const auto [cs, sn] = d.atFraction(u);
+            worst = std::max({worst, std::abs(cs - std::cos(a)), std::abs(sn - std::sin(a))});
+            if (u == kLast) break;
+        }
+        EXPECT_LE(worst, 1e-15 * (1 + std::abs(c.lo)));  // the angle itself rounds with the size of lo
     }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -415,4 +417,161 @@ TEST_F(ParticlesTest, MixedParticlesMatchTheFrameByFrameStepsAsThePoolFillsAndGr
     // Emitting again after the drop starts from an empty pool.
     followFrames(e(), *field, ref, 20);
     field->removeSelf();
+}
+
+namespace {
+
+/// The particles `vent` launched in the frame just stepped (the youngest, one frame old).
+std::vector<pt::Particle> launchedNow(const pt::Vent& vent) {
+    std::vector<pt::Particle> out;
+    for (const pt::Particle& p : vent.particles())
+        if (std::abs(p.ageMs - eng::kFrameMs) < 1e-9) out.push_back(p);
+    return out;
+}
+
+}  // namespace
+
+// Each particle of a vent starts at an angle, speed, offset, size and colour drawn within
+// the def's ranges: every value reaches across its whole range evenly, the colours are
+// picked equally often, and no two values move together (each from bits of its own).
+TEST_F(ParticlesTest, VentLaunchesSpreadEvenlyAndIndependentlyOverTheRanges) {
+    pt::VentDef d;
+    d.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    d.angleMin = 30;
+    d.angleMax = 150;
+    d.speedMin = 1;
+    d.speedMax = 3;
+    d.sizeMin = 10;
+    d.sizeMax = 20;
+    d.spread = 4;
+    d.perEmit = 25;
+    d.maxParticles = 100000;
+    auto vent = pt::newVent(nullptr, d);
+    vent->setEmitPoint(100, 200);
+    vent->start();
+    constexpr int kValues = 6, kBuckets = 8;
+    std::vector<std::array<double, kValues>> draws;  // each value as a fraction of its range
+    const double dt = eng::kFrameMs / 1000.0;
+    for (int frame = 0; frame < 240; ++frame) {
+        frames(1);
+        for (const pt::Particle& p : launchedNow(*vent)) {
+            // No gravity: the velocity is as launched, and one frame has moved the particle.
+            const double angle = std::atan2(-p.vy, p.vx) * 180 / eng::kPi;
+            const double speed = std::hypot(p.vx, p.vy) * dt;
+            const double x0 = p.x - p.vx * dt, y0 = p.y - p.vy * dt;
+            const double colour = p.color.r == 1 ? 0 : p.color.g == 1 ? 1 : 2;
+            draws.push_back({(angle - 30) / 120, (speed - 1) / 2, (x0 - 96) / 8, (y0 - 196) / 8,
+                             (p.size - 10) / 10, (colour + 0.5) / 3});
+        }
+    }
+    ASSERT_EQ(draws.size(), 240u * 25);
+    const char* names[kValues] = {"angle", "speed", "x", "y", "size", "colour"};
+    const double n = static_cast<double>(draws.size());
+    double mean[kValues] = {}, spread[kValues] = {};
+    for (int v = 0; v < kValues; ++v) {
+        SCOPED_TRACE(names[v]);
+        int buckets[kBuckets] = {};
+        for (const auto& s : draws) {
+            ASSERT_GE(s[v], -1e-9);
+            ASSERT_LT(s[v], 1 + 1e-9);
+            ++buckets[std::min(kBuckets - 1, static_cast<int>(s[v] * kBuckets))];
+            mean[v] += s[v] / n;
+        }
+        for (const auto& s : draws) spread[v] += (s[v] - mean[v]) * (s[v] - mean[v]) / n;
+        if (v == 5) {  // three colours, a third each
+            EXPECT_NEAR(buckets[1] / n, 1 / 3.0, 0.03);
+            EXPECT_NEAR(buckets[4] / n, 1 / 3.0, 0.03);
+            EXPECT_NEAR(buckets[6] / n, 1 / 3.0, 0.03);
+            continue;
+        }
+        for (int b = 0; b < kBuckets; ++b) EXPECT_NEAR(buckets[b] / n, 1.0 / kBuckets, 0.025) << "bucket " << b;
+    }
+    for (int v = 0; v < kValues; ++v)
+        for (int w = v + 1; w < kValues; ++w) {
+            double together = 0;
+            for (const auto& s : draws) together += (s[v] - mean[v]) * (s[w] - mean[w]) / n;
+            EXPECT_LT(std::abs(together / std::sqrt(spread[v] * spread[w])), 0.06) << names[v] << " with " << names[w];
+        }
+    vent->removeSelf();
+}
+
+// The def is open to change at any time: what it says takes effect from the next frame,
+// for the particles launched then and, for the terms every particle shares, for those out.
+TEST_F(ParticlesTest, VentDefChangedBetweenFramesTakesEffect) {
+    const double dt = eng::kFrameMs / 1000.0;
+    struct Case {
+        const char* name;
+        std::function<void(pt::VentDef&)> change;
+        std::function<void(const pt::Vent&)> check;  // after one frame more
+    };
+    auto youngest = [](const pt::Vent& v) { return launchedNow(v); };
+    const Case cases[] = {
+        {"a colour of the list changed in place", [](pt::VentDef& d) { d.colors[1] = {0.25f, 0.5f, 0.75f, 1}; },
+         [&](const pt::Vent& v) {
+             for (const pt::Particle& p : youngest(v))
+                 EXPECT_TRUE(p.color.r == 1 || (p.color.r == 0.25f && p.color.g == 0.5f && p.color.b == 0.75f));
+             bool seen = false;
+             for (const pt::Particle& p : youngest(v)) seen |= p.color.r == 0.25f;
+             EXPECT_TRUE(seen);
+         }},
+        {"a list of another length", [](pt::VentDef& d) { d.colors = {{0, 0, 1, 1}}; },
+         [&](const pt::Vent& v) {
+             for (const pt::Particle& p : youngest(v)) EXPECT_EQ(p.color, (eng::Color{0, 0, 1, 1}));
+         }},
+        {"the emission angle", [](pt::VentDef& d) { d.angleMin = d.angleMax = 0; },
+         [&](const pt::Vent& v) {
+             for (const pt::Particle& p : youngest(v)) {
+                 EXPECT_GT(p.vx, 0);
+                 EXPECT_NEAR(p.vy, 0, 1e-9);
+             }
+         }},
+        {"the speed", [](pt::VentDef& d) { d.speedMin = d.speedMax = 3; },
+         [&](const pt::Vent& v) {
+             for (const pt::Particle& p : youngest(v)) EXPECT_NEAR(std::hypot(p.vx, p.vy) * dt, 3, 1e-9);
+         }},
+        {"the gravity, on every particle out", [](pt::VentDef& d) { d.gravityY = 0.5; },
+         [&](const pt::Vent& v) {
+             // A particle n frames old has gained n frames of the new gravity.
+             for (const pt::Particle& p : v.particles()) {
+                 const double n = std::round(p.ageMs / eng::kFrameMs);
+                 EXPECT_NEAR(std::hypot(p.vx, p.vy - 0.5 * 3600 * n * dt) * dt, 1.5, 1e-9);
+             }
+         }},
+        {"the scale factors", [](pt::VentDef& d) { d.scaleFactorX = 0.9; },
+         [&](const pt::Vent& v) {
+             for (const pt::Particle& p : v.particles())
+                 EXPECT_NEAR(p.xScale, std::pow(0.9, std::round(p.ageMs / eng::kFrameMs)), 1e-12);
+         }},
+        {"the colour change", [](pt::VentDef& d) {
+             d.colorChangeTo = eng::Color{0, 1, 0, 1};
+             d.colorChangeMs = 1000;
+         },
+         [&](const pt::Vent& v) {
+             // Each launched particle runs from its colour to the aim over the new time.
+             const auto f = static_cast<float>(eng::kFrameMs);
+             for (const pt::Particle& p : youngest(v))
+                 for (auto [now, delta, aim] : {std::tuple{p.color.r, p.colorDelta.r, 0.f},
+                                                std::tuple{p.color.g, p.colorDelta.g, 1.f},
+                                                std::tuple{p.color.b, p.colorDelta.b, 0.f}})
+                     EXPECT_NEAR(delta * 1000, aim - (now - delta * f), 1e-4);
+             bool changing = false;
+             for (const pt::Particle& p : youngest(v)) changing |= p.colorDelta.r < 0;
+             EXPECT_TRUE(changing);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::VentDef d;
+        d.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+        d.speedMin = d.speedMax = 1.5;
+        d.perEmit = 20;
+        auto vent = pt::newVent(nullptr, d);
+        vent->setEmitPoint(100, 200);
+        vent->start();
+        frames(5);
+        c.change(vent->def);
+        frames(1);
+        c.check(*vent);
+        vent->removeSelf();
+    }
 }
