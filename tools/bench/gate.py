@@ -27,7 +27,7 @@ EXACT_MARGIN = 0.05
 # (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 1.49),
+    ("BM_FlightFrameM13", "ratio", 1.3, 1.43),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -36,13 +36,14 @@ INSTRUCTION_LIMITS = [
     ("BM_LevelLoad", "cold_ratio", 3.0, None),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # Over every stored solution. The worst is C21's frame 105, in which Box2D's own
-    # continuous collision resolves a fast Zub against many shapes (60k of its 73k
+    # continuous collision resolves a fast Zub against many shapes (60k of its 72k
     # instructions). As the median frame gets cheaper this ratio rises though the worst
     # frame does not change: the frames got cheaper, the spikes did not get dearer.
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 9.03),
+    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 9.51),
     # The same for the game's own work (each frame less Box2D's step): the frames that start
     # an aim or launch Zub. It depends a little on what the run played before (the heap's
-    # state: 7.1 with two runs, 8.5 with eight), so its reached figure is the higher one.
+    # state: from 7.0 to 8.5 between runs of the same code), so its reached figure is the
+    # highest seen.
     ("BM_WorstFrameEverySolution", "game_worst_ratio", 5.0, 8.5),
 ]
 
