@@ -74,7 +74,7 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
 
 double Tweens::EaseMemo::at(Easing easing, double p) {
     // The same curve at the same progress, bit for bit, gives the same value.
-    const auto bits = std::bit_cast<std::uint64_t>(p);
+    const std::uint64_t bits = bitsOf(p);
     if (easing != lastEasing || bits != lastBits) {
         lastEasing = easing;
         lastBits = bits;

@@ -4,12 +4,12 @@
 // cancelled (the object stays where the tween left it), or when its owner is cancelled.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/bits.h"
 #include "core/clock.h"
 #include "core/display.h"
 #include "core/easing.h"
@@ -87,7 +87,7 @@ private:
         Easing lastEasing = Easing::Linear;
         /// To begin with: a NaN no progress is made as, and what the linear curve gives it.
         std::uint64_t lastBits = ~std::uint64_t{0};
-        double last = std::bit_cast<double>(~std::uint64_t{0});
+        double last = fromBits(~std::uint64_t{0});
         double at(Easing easing, double p);
     };
     /// Reads the start values and lists the channels (when the tween starts).

@@ -1,11 +1,11 @@
 #include "particles/particle_field.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "core/bits.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/image.h"
@@ -75,7 +75,7 @@ void ParticleField::clearParticles() {
 }
 
 void ParticleField::reservePool(std::size_t particles, double longestLifeMs, bool orbiting) {
-    const std::size_t n = std::bit_ceil(std::max<std::size_t>(particles, 1));
+    const std::size_t n = static_cast<std::size_t>(powerOfTwoAtLeast(std::max<std::size_t>(particles, 1)));
     // An empty field's ring can simply be remade; a full one grows when it must.
     if (n > slots_.size() && head_ == tail_) {
         slots_.resize(n);
@@ -118,7 +118,7 @@ void ParticleField::coverLife(std::int64_t frames) {
 
 void ParticleField::growDeaths(std::int64_t frames) {
     // A ring longer than the longest life held: the deaths still to come are counted again.
-    std::vector<std::uint32_t> ring(std::bit_ceil(static_cast<std::uint64_t>(frames) + 1), 0u);
+    std::vector<std::uint32_t> ring(powerOfTwoAtLeast(static_cast<std::uint64_t>(frames) + 1), 0u);
     const std::uint64_t mask = ring.size() - 1;
     const std::uint64_t slotMask = slots_.size() - 1;
     for (std::uint64_t i = head_; i < tail_; ++i) {

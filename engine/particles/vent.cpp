@@ -1,11 +1,11 @@
 #include "particles/vent.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "core/bits.h"
 #include "core/clock.h"
 
 namespace eng::particles {
@@ -49,8 +49,6 @@ Vent::Vent(VentDef d) : def(std::move(d)) {
 namespace {
 /// Per-frame units to per-second ones.
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
-/// Compared bit by bit: a value that has not changed is the same value, NaN included.
-std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
 bool same(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 /// A fraction's bits (at most 31) as a double.
 double whole(std::uint64_t bits) { return static_cast<double>(static_cast<std::int32_t>(bits)); }
