@@ -18,6 +18,8 @@ int Random::range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<std::int64_t>(v % span));
 }
 
+double Random::unit() { return static_cast<double>(gen_()) / 4294967296.0; }
+
 OwnerId newOwnerId() {
     static std::atomic<OwnerId> next{1};
     return next++;

@@ -14,7 +14,7 @@ public:
     /// A whole number from lo to hi, both included (lo when hi < lo).
     int range(int lo, int hi);
     /// A number in [0, 1).
-    double unit() { return static_cast<double>(gen_()) / 4294967296.0; }
+    double unit();
 
 private:
     std::mt19937 gen_;

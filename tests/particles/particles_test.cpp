@@ -15,6 +15,23 @@
 
 using testing_support::EngineTest;
 
+namespace {
+namespace pt = eng::particles;
+
+/// The level trail's settings (game/play/trail.cpp), which the engine's tests cannot include.
+pt::VentDef levelTrail() {
+    pt::VentDef d = pt::flamePreset();
+    d.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
+    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
+    d.colorChangeMs = 600;
+    d.angleMin = 80;
+    d.angleMax = 100;
+    d.scaleFactorX = d.scaleFactorY = 0.98;
+    d.gravityY = 0.3;
+    return d;
+}
+}  // namespace
+
 class ParticlesTest : public EngineTest {};
 
 TEST_F(ParticlesTest, ShippedDescriptionsLoadWithBothSpellings) {
@@ -63,14 +80,8 @@ TEST_F(ParticlesTest, EmitterRateStopLetsParticlesFinishHideClears) {
 }
 
 TEST_F(ParticlesTest, VentTrailSettingsApply) {
-    eng::particles::VentDef d = eng::particles::flamePreset();
+    pt::VentDef d = levelTrail();
     d.colors = {{0, 0.5f, 1, 1}};
-    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
-    d.colorChangeMs = 600;
-    d.angleMin = 80;
-    d.angleMax = 100;
-    d.scaleFactorX = d.scaleFactorY = 0.98;
-    d.gravityY = 0.3;
     auto vent = eng::particles::newVent(nullptr, d);
     EXPECT_EQ(vent->texture, "emitters/texture.png");  // glows, not plain squares
     EXPECT_EQ(vent->blend, eng::BlendMode::Additive);
@@ -148,8 +159,6 @@ TEST_F(ParticlesTest, EmitterFilesAreHeldToUsableRanges) {
 // live particle must match its reference in every frame: the same particles alive in the
 // same order, the same state to within rounding.
 namespace {
-
-namespace pt = eng::particles;
 
 /// The frame-by-frame rules, with the vent's colour stop and fade where the vent has them.
 struct Reference {
@@ -268,18 +277,6 @@ struct HandField : pt::ParticleField {
         step();
     }
 };
-
-pt::VentDef levelTrail() {
-    pt::VentDef d = pt::flamePreset();
-    d.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
-    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
-    d.colorChangeMs = 600;
-    d.angleMin = 80;
-    d.angleMax = 100;
-    d.scaleFactorX = d.scaleFactorY = 0.98;
-    d.gravityY = 0.3;
-    return d;
-}
 
 }  // namespace
 
