@@ -1,13 +1,12 @@
 #include "support/box2d_copy.h"
 
-#include <unordered_map>
-
 namespace bench_support {
 
-std::unique_ptr<b2World> copyWorld(const b2World& from) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
+BareCopy::BareCopy(const b2World& from) : world_(std::make_unique<b2World>(from.GetGravity())) {
+    b2World* to = world_.get();
     to->SetAllowSleeping(from.GetAllowSleeping());
     to->SetContinuousPhysics(from.GetContinuousPhysics());
+    to->SetContactListener(this);
     std::unordered_map<const b2Body*, b2Body*> copies;
     for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
         b2BodyDef d;
@@ -34,6 +33,9 @@ std::unique_ptr<b2World> copyWorld(const b2World& from) {
             fd.density = f->GetDensity();
             fd.isSensor = f->IsSensor();
             fd.filter = f->GetFilterData();
+            const auto index = static_cast<std::uint32_t>(fixtureIndex_.size() + 1);
+            fd.userData.pointer = index;
+            fixtureIndex_[f] = index;
             c->CreateFixture(&fd);
         }
         // Mass as Box2D computed it (fixtures recompute it; keep the original exactly).
@@ -41,8 +43,10 @@ std::unique_ptr<b2World> copyWorld(const b2World& from) {
         b->GetMassData(&m);
         if (d.type == b2_dynamicBody) c->SetMassData(&m);
         copies[b] = c;
+        bodies_.emplace_back(b, c);
     }
     for (const b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
+        ++joints_;
         if (j->GetType() != b2JointType::e_weldJoint) continue;
         auto* w = static_cast<b2WeldJoint*>(const_cast<b2Joint*>(j));
         b2WeldJointDef jd;
@@ -56,7 +60,39 @@ std::unique_ptr<b2World> copyWorld(const b2World& from) {
         jd.collideConnected = w->GetCollideConnected();
         to->CreateJoint(&jd);
     }
-    return to;
+}
+
+bool BareCopy::follow(const b2World& from) {
+    if (from.GetBodyCount() != static_cast<int>(bodies_.size()) || from.GetJointCount() != joints_) return false;
+    std::size_t i = 0;
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext(), ++i)
+        if (bodies_[i].first != b) return false;
+    for (auto& [b, c] : bodies_) {
+        if (c->GetType() != b->GetType()) c->SetType(b->GetType());
+        if (c->IsEnabled() != b->IsEnabled()) c->SetEnabled(b->IsEnabled());
+        if (c->GetGravityScale() != b->GetGravityScale()) c->SetGravityScale(b->GetGravityScale());
+        // A body put to sleep loses its velocities, so sleep comes before them.
+        if (c->IsAwake() != b->IsAwake()) c->SetAwake(b->IsAwake());
+        const b2Vec2 p = b->GetPosition();
+        if (c->GetPosition() != p || c->GetAngle() != b->GetAngle()) c->SetTransform(p, b->GetAngle());
+        if (c->GetLinearVelocity() != b->GetLinearVelocity()) c->SetLinearVelocity(b->GetLinearVelocity());
+        if (c->GetAngularVelocity() != b->GetAngularVelocity()) c->SetAngularVelocity(b->GetAngularVelocity());
+    }
+    // A touching contact the listener left off in the last step. (Box2D itself also turns
+    // off a contact whose continuous-collision check found it apart; those do not touch.)
+    turnedOff_.clear();
+    for (const b2Contact* c = from.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || c->IsEnabled()) continue;
+        const auto a = fixtureIndex_.find(c->GetFixtureA()), b = fixtureIndex_.find(c->GetFixtureB());
+        if (a != fixtureIndex_.end() && b != fixtureIndex_.end()) turnedOff_.insert(pair(a->second, b->second));
+    }
+    return true;
+}
+
+void BareCopy::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (turnedOff_.empty()) return;
+    if (turnedOff_.count(pair(contact->GetFixtureA()->GetUserData().pointer, contact->GetFixtureB()->GetUserData().pointer)))
+        contact->SetEnabled(false);
 }
 
 }  // namespace bench_support
