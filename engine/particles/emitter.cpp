@@ -56,8 +56,14 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
                  channel("alpha", fallback.a)};
 }
 
-/// Inline: a particle is seventeen of these.
+/// Inline: a particle is seventeen of these. Each takes its number from the stream even
+/// when it has no variance to apply it to, so a description's particles do not depend on
+/// which of its variances are 0; such a number is only passed over.
 [[gnu::always_inline]] inline double vary(ParticleRandom& r, double value, double variance) {
+    if (variance == 0) {
+        r.skip();
+        return value;
+    }
     return value + variance * (r.unit() * 2 - 1);
 }
 
@@ -161,6 +167,8 @@ Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
 }
 
 void Emitter::coverAngles() {
+    coveredAngle_ = desc.angle;
+    coveredVariance_ = desc.angleVariance;
     const double lo = (desc.angle - std::abs(desc.angleVariance)) * kPi / 180.0;
     const double hi = (desc.angle + std::abs(desc.angleVariance)) * kPi / 180.0;
     directions_.cover(lo, hi);
@@ -177,9 +185,8 @@ void Emitter::hide() {
     clearParticles();
 }
 
-void Emitter::emitOne() {
+void Emitter::emitOne(Vec2 origin) {
     ParticleRandom& r = rng();
-    const Vec2 origin = toParent(0, 0);
     const double x = origin.x + desc.varianceX * (r.unit() * 2 - 1);
     const double y = origin.y + desc.varianceY * (r.unit() * 2 - 1);
     const double lifeMs = std::max(1.0, vary(r, desc.life, desc.lifeVariance) * 1000.0);
@@ -241,12 +248,16 @@ void Emitter::emitOne() {
 void Emitter::advance() {
     setGravity(desc.gravityX, -desc.gravityY);
     if (emitting_) {
-        coverAngles();
+        if (desc.angle != coveredAngle_ || desc.angleVariance != coveredVariance_) coverAngles();
         const double rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;  // particles per second
         emitDebt_ += rate * kFrameMs / 1000.0;
-        while (emitDebt_ >= 1.0) {
-            emitDebt_ -= 1.0;
-            if (static_cast<int>(liveCount()) < desc.maxParticles) emitOne();
+        if (emitDebt_ >= 1.0) {
+            // The particles of a frame start from where the emitter is in it.
+            const Vec2 origin = toParent(0, 0);
+            while (emitDebt_ >= 1.0) {
+                emitDebt_ -= 1.0;
+                if (static_cast<int>(liveCount()) < desc.maxParticles) emitOne(origin);
+            }
         }
         elapsedMs_ += kFrameMs;
         if (desc.duration >= 0 && elapsedMs_ >= desc.duration * 1000.0) emitting_ = false;

@@ -22,6 +22,9 @@ public:
     }
     /// A number in [0, 1), with 53 random bits.
     double unit() { return static_cast<double>(bits() >> 11) * 0x1.0p-53; }
+    /// Passes over one number, as drawing it would: the state is a counter that each draw
+    /// moves on by the same step.
+    void skip() { state_ += 0x9e3779b97f4a7c15ull; }
 
 private:
     std::uint64_t state_;
