@@ -36,7 +36,7 @@ BareCopy::BareCopy(const b2World& from) : world_(std::make_unique<b2World>(from.
             const auto index = static_cast<std::uint32_t>(fixtureIndex_.size() + 1);
             fd.userData.pointer = index;
             fixtureIndex_[f] = index;
-            c->CreateFixture(&fd);
+            fixtures_.emplace_back(f, c->CreateFixture(&fd));
         }
         // Mass as Box2D computed it (fixtures recompute it; keep the original exactly).
         b2MassData m;
@@ -71,12 +71,21 @@ bool BareCopy::follow(const b2World& from) {
         if (c->GetType() != b->GetType()) c->SetType(b->GetType());
         if (c->IsEnabled() != b->IsEnabled()) c->SetEnabled(b->IsEnabled());
         if (c->GetGravityScale() != b->GetGravityScale()) c->SetGravityScale(b->GetGravityScale());
+        if (c->IsBullet() != b->IsBullet()) c->SetBullet(b->IsBullet());
+
         // A body put to sleep loses its velocities, so sleep comes before them.
         if (c->IsAwake() != b->IsAwake()) c->SetAwake(b->IsAwake());
         const b2Vec2 p = b->GetPosition();
         if (c->GetPosition() != p || c->GetAngle() != b->GetAngle()) c->SetTransform(p, b->GetAngle());
         if (c->GetLinearVelocity() != b->GetLinearVelocity()) c->SetLinearVelocity(b->GetLinearVelocity());
         if (c->GetAngularVelocity() != b->GetAngularVelocity()) c->SetAngularVelocity(b->GetAngularVelocity());
+    }
+    for (auto& [f, cf] : fixtures_) {
+        if (cf->IsSensor() != f->IsSensor()) cf->SetSensor(f->IsSensor());
+        const b2Filter& want = f->GetFilterData();
+        const b2Filter& has = cf->GetFilterData();
+        if (has.categoryBits != want.categoryBits || has.maskBits != want.maskBits || has.groupIndex != want.groupIndex)
+            cf->SetFilterData(want);
     }
     // A touching contact the listener left off in the last step. (Box2D itself also turns
     // off a contact whose continuous-collision check found it apart; those do not touch.)

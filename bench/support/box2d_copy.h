@@ -42,6 +42,8 @@ private:
     std::unique_ptr<b2World> world_;
     /// Each body of the original beside its copy, in the original's list order.
     std::vector<std::pair<const b2Body*, b2Body*>> bodies_;
+    /// Each fixture of the original beside its copy (Box2D lists a body's fixtures newest first).
+    std::vector<std::pair<const b2Fixture*, b2Fixture*>> fixtures_;
     int joints_ = 0;
 };
 
