@@ -111,6 +111,7 @@ void BM_FlightFrameEveryLevel(benchmark::State& state) {
     }
     state.counters["worst_ratio"] = worst;
     state.counters["mean_ratio"] = levels ? sum / levels : 0;
+    state.counters["levels"] = levels;
     state.SetLabel("worst: " + worstName);
 }
 BENCHMARK(BM_FlightFrameEveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/bits.h"
+
 namespace eng {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -77,6 +79,9 @@ struct Affine {
     static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Affine rotateDegrees(double deg) {
+        // No turn, as most objects have: what the cosine and sine of +0 give, bit for bit
+        // (-0 included), without working them out.
+        if (bitsOf(deg) == 0) return {1, 0, -0.0, 1, 0, 0};
         const double r = deg * kPi / 180.0;
         const double cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};

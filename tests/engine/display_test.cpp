@@ -137,6 +137,17 @@ struct CountingWatch : eng::GoneWatch {
     void gone() override { ++told; }
 };
 
+TEST(Affine, ATurnOfZeroIsWhatItsCosineAndSineGive) {
+    // No turn is given without the cosine and sine: it must be their values bit for bit,
+    // the sign of each zero included; -0 and small turns still go through them.
+    for (const double deg : {0.0, -0.0, 1e-300, 90.0}) {
+        SCOPED_TRACE(deg);
+        const double r = deg * eng::kPi / 180.0;
+        const eng::Affine want{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
+        EXPECT_TRUE(sameBits(eng::Affine::rotateDegrees(deg), want));
+    }
+}
+
 TEST_F(DisplayTest, AWatchIsToldOnceWhenItsObjectIsRemovedOrDestroyed) {
     struct Case {
         const char* what;

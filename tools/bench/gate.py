@@ -49,6 +49,7 @@ INSTRUCTION_LIMITS = [
 REPORTED = [("BM_WorstFrameEverySolution", "game_worst_ratio", 5.0)]
 
 WORST = "BM_WorstFrameEverySolution"
+EVERY_FLIGHT = "BM_FlightFrameEveryLevel"
 
 PLAIN_LIMITS = [
     # Allocation counts are exact: no margin.
@@ -105,6 +106,18 @@ def worst_of(shards):
     return merged
 
 
+def every_flight_of(shards):
+    """The flight-frame figures over every stored solution from all the shards: the worst
+    ratio of any, and the mean over all the solutions (each shard's mean weighted by how
+    many it measured)."""
+    parts = [r[EVERY_FLIGHT] for r in shards if EVERY_FLIGHT in r]
+    merged = dict(max(parts, key=lambda b: float(b["worst_ratio"])))
+    count = sum(float(b["levels"]) for b in parts)
+    merged["mean_ratio"] = sum(float(b["mean_ratio"]) * float(b["levels"]) for b in parts) / count if count else 0
+    merged["levels"] = count
+    return merged
+
+
 def check(results, limits, default_margin=None):
     failed = []
     for entry in limits:
@@ -143,8 +156,8 @@ def main():
     env.pop("ZUB_BENCH_SOLUTIONS", None)
     plain = BenchmarkRun(args.bench, "FlightAllocationsEveryLevel|RestartMemory", os.path.join(work, "plain.json"),
                          env).result()
-    # The instruction counts: the worst-frame report plays every stored solution under
-    # callgrind, by far the longest part, so its solutions are shared out among as many
+    # The instruction counts: the worst-frame report and the flight frame of every level
+    # play every stored solution under callgrind, by far the longest part, so its solutions are shared out among as many
     # callgrind runs as there are cores, run side by side with the other benchmarks' run.
     # Each run measures whole solutions in fresh engines, so the split changes no figure.
     def exact_env(name, solutions=None):
@@ -163,14 +176,15 @@ def main():
                              e, valgrind_out=out))
     for k in range(count):
         e, out = exact_env(f"worst{k}", solutions[k::count])
-        runs.append(BenchmarkRun(args.bench, "WorstFrameEverySolution", os.path.join(work, f"worst{k}.json"), e,
-                                 valgrind_out=out))
+        runs.append(BenchmarkRun(args.bench, "WorstFrameEverySolution|FlightFrameEveryLevel",
+                                 os.path.join(work, f"worst{k}.json"), e, valgrind_out=out))
     started = time.time()
     results = [r.result() for r in runs]
     print(f"gate: the instruction counts took {time.time() - started:.0f} s in {len(runs)} runs side by side",
           flush=True)
     exact = dict(results[0])
     exact[WORST] = worst_of(results[1:])
+    exact[EVERY_FLIGHT] = every_flight_of(results[1:])
 
     failed = check(plain, PLAIN_LIMITS) + check(exact, INSTRUCTION_LIMITS, EXACT_MARGIN)
     for name, counter, goal in REPORTED:
