@@ -28,6 +28,12 @@ __attribute__((target("avx"), always_inline)) inline __m256d lanes(const LastPos
     return _mm256_cmp_pd(_mm256_loadu_pd(objectPose(q)), _mm256_loadu_pd(q.pose), _CMP_NEQ_UQ);
 }
 
+/// The lanes of eight poses in a row, or-ed.
+__attribute__((target("avx"), always_inline)) inline __m256d lanes8(const LastPose* p) {
+    return _mm256_or_pd(_mm256_or_pd(_mm256_or_pd(lanes(p[0]), lanes(p[1])), _mm256_or_pd(lanes(p[2]), lanes(p[3]))),
+                        _mm256_or_pd(_mm256_or_pd(lanes(p[4]), lanes(p[5])), _mm256_or_pd(lanes(p[6]), lanes(p[7]))));
+}
+
 __attribute__((target("avx"))) bool anyDiffersAvx(const LastPose* p, std::size_t n) {
     __m256d a = _mm256_setzero_pd(), b = _mm256_setzero_pd();
     const LastPose* const eights = p + (n & ~std::size_t{7});
@@ -67,5 +73,7 @@ LastPose::Walk LastPose::walk() {
 #endif
     return anyDiffersPortable;
 }
+
+LastPose::Walk LastPose::portableWalk() { return anyDiffersPortable; }
 
 }  // namespace eng::physics

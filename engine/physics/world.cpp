@@ -222,12 +222,6 @@ void WorldState::rebuildMoving() {
         if (s->active && s->body && s->type != BodyType::Static) movers.push_back({s, s->body, &poses[s->index]});
 }
 
-void WorldState::prepareStep(float dt) {
-    syncObjects();
-    // A force adds to its own body alone, so the pulses may follow the poses.
-    if (!pulsed.empty()) applyPulses(dt);
-}
-
 void WorldState::applyPulses(float dt) {
     for (BodySlot* s : pulsed) {
         if (!s->active || !s->body || (s->pulse.x == 0 && s->pulse.y == 0 && s->pulseAngular == 0)) continue;
@@ -239,12 +233,12 @@ void WorldState::applyPulses(float dt) {
     pulsed.clear();
 }
 
-void WorldState::syncObjects() {
+inline void WorldState::syncObjects() {
     // Every body is looked at (code may move any object, a perch as well as Zub), in slot
     // order, as moves and removals change Box2D's broad-phase tree in turn.
     if (objectGone) {
         syncAfterGone();
-    } else if (anyPoseDiffers(poses.data(), poses.size())) {
+    } else if (anyPoseDiffers(poses.data(), slotList.size())) {  // as many as the poses
         // Every body's object exists, and one at least was moved or turned: the walk goes
         // again, in order, moving those bodies (a move touches no other object).
         pullMoved();
@@ -290,18 +284,21 @@ inline void moveToBody(BodySlot& s, const b2Body& body, LastPose& pose, DisplayO
 
 void WorldState::follow(BodySlot& s, DisplayObject& obj) { moveToBody(s, *s.body, poses[s.index], obj, scale); }
 
-void WorldState::followBodies() {
+inline void WorldState::followBodies() {
     // Static bodies never move by themselves: only the moving ones are visited.
     if (movingDirty) rebuildMoving();
-    for (const Mover& m : movers) {
-        BodySlot& s = *m.slot;
-        DisplayObject* obj = const_cast<DisplayObject*>(s.objectPtr);
-        if (objectGone && !(obj = liveObject(s))) {
-            destroyBody(s.index);  // the list stays as it is until this walk ends
-            continue;
+    if (objectGone) {
+        for (const Mover& m : movers) {
+            DisplayObject* obj = liveObject(*m.slot);
+            if (!obj)
+                destroyBody(m.slot->index);  // the list stays as it is until this walk ends
+            else if (m.body->IsAwake())
+                moveToBody(*m.slot, *m.body, *m.pose, *obj, scale);
         }
-        if (m.body->IsAwake()) moveToBody(s, *m.body, *m.pose, *obj, scale);
+        return;
     }
+    for (const Mover& m : movers)
+        if (m.body->IsAwake()) moveToBody(*m.slot, *m.body, *m.pose, *const_cast<DisplayObject*>(m.slot->objectPtr), scale);
 }
 
 void WorldState::settle() {
@@ -335,7 +332,9 @@ void WorldState::step(double ms) {
     hasStepped = true;
     if (settleListener) stopSettling();  // stepped in the frame that built it: nothing to do ahead
     const float dt = static_cast<float>(ms / 1000.0);
-    prepareStep(dt);
+    syncObjects();
+    // A force adds to its own body alone, so the pulses may follow the poses.
+    if (!pulsed.empty()) applyPulses(dt);
     locked = true;
     world->Step(dt, kVelocityIterations, kPositionIterations);
     locked = false;

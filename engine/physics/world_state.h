@@ -79,8 +79,9 @@ struct alignas(16) LastPose {
     /// are read as the four doubles from x on (DisplayObject declares x, y, rotation and
     /// xScale in a row), compared without a branch, four lanes at once where the CPU can.
     using Walk = bool (*)(const LastPose* p, std::size_t n);
-    /// The fastest such compare this CPU runs.
+    /// The fastest such compare this CPU runs; portableWalk() runs on every CPU.
     static Walk walk();
+    static Walk portableWalk();
 };
 
 struct JointSlot {
@@ -216,15 +217,12 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// would otherwise take in the middle of play.
     void settle();
     void stopSettling();
-    /// Before a step: bodies of removed objects go, moved objects move their bodies, and
-    /// one-step forces are applied.
-    void prepareStep(float dt);
-    /// The first part of prepareStep(): bodies of removed objects go, moved objects move
-    /// their bodies.
+    /// Before a step: bodies of removed objects go, moved objects move their bodies.
     void syncObjects();
     /// syncObjects() after an object went; and when every object exists but some moved.
     void syncAfterGone();
     void pullMoved();
+    /// Before a step, after syncObjects(): the one-step forces given since the last.
     void applyPulses(float dt);
     void followBodies();
     /// Puts a moving body's object where the body is now (also in the middle of a step).
