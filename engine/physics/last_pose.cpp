@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "physics/world_state.h"
+#include "physics/last_pose.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
