@@ -329,6 +329,7 @@ void WorldState::stopSettling() {
 
 void WorldState::step(double ms) {
     if (ms <= 0) return;
+    ++stepsRunning;
     hasStepped = true;
     if (settleListener) stopSettling();  // stepped in the frame that built it: nothing to do ahead
     const float dt = static_cast<float>(ms / 1000.0);
@@ -342,12 +343,7 @@ void WorldState::step(double ms) {
     followBodies();
     // Listeners of removed objects are dropped now and then, and at once after a removal.
     if (dispatching == 0 && (listenersDirty || ++stepCount % 64 == 0)) compactListeners();
-}
-
-void WorldState::engineStep(double ms) {
-    ++engineSteps;
-    step(ms);
-    if (--engineSteps == 0 && outlived) {
+    if (--stepsRunning == 0 && outlived) {
         // The World went during the step: the state goes now, as the last thing done here.
         const std::shared_ptr<WorldState> last = std::move(outlived);
     }
@@ -429,8 +425,8 @@ World::World() : state_(std::make_shared<WorldState>()) {}
 World::~World() {
     if (state_->locked) diag("physics: a world was destroyed inside its own step");
     state_->detachFromEngine();
-    // The engine's step running now finishes on the state, and lets it go as it ends.
-    if (state_->engineSteps > 0) state_->outlived = std::move(state_);
+    // The step running now finishes on the state, and lets it go as it ends.
+    if (state_->stepsRunning > 0) state_->outlived = std::move(state_);
 }
 
 void World::setScale(double unitsPerMetre) {
@@ -468,10 +464,10 @@ void World::start() {
         s.engine = &engine();
         std::weak_ptr<WorldState> weak = state_;
         // The listener goes with the World (detachFromEngine); the weak handle only guards
-        // an engine that outlived its place as the current one. engineStep keeps the state
-        // while the step runs (a listener may destroy the World).
+        // an engine that outlived its place as the current one. The step keeps the state
+        // until it ends (a listener may destroy the World).
         s.stepListener = s.engine->physicsStep.add([weak, st = state_.get()](double ms) {
-            if (!weak.expired() && st->run == WorldState::Run::Running) st->engineStep(ms);
+            if (!weak.expired() && st->run == WorldState::Run::Running) st->step(ms);
         });
         if (!s.hasStepped && !s.settled) {
             s.settleListener = s.engine->frameEnd.add([weak] {
@@ -491,8 +487,7 @@ void World::stop() { state_->stop(); }
 bool World::isRunning() const { return state_->run == WorldState::Run::Running; }
 bool World::isPaused() const { return state_->run == WorldState::Run::Paused; }
 void World::step(double ms) {
-    const std::shared_ptr<WorldState> keep = state_;  // a listener may destroy the World
-    keep->step(ms);
+    state_->step(ms);  // keeps the state until it ends (a listener may destroy the World)
 }
 bool World::isLocked() const { return state_->locked; }
 

@@ -145,12 +145,10 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     ListenerId nextListener = 1;
     int dispatching = 0;
     std::vector<InlineFunction> deferred;
-    /// Steps the engine's listener is running now; a World destroyed inside one leaves its
-    /// hold on the state here (outlived), let go as the outermost of them ends.
-    int engineSteps = 0;
+    /// Steps running now; a World destroyed inside one leaves its hold on the state here
+    /// (outlived), let go as the outermost of them ends.
+    int stepsRunning = 0;
     std::shared_ptr<WorldState> outlived;
-    /// The engine's step: step(), with the state kept until it ends (see outlived).
-    void engineStep(double ms);
 
     // Handles.
     BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
@@ -180,7 +178,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void stop();
     void detachFromEngine();
 
-    /// One step; the caller keeps the state alive through it (a listener may destroy the World).
+    /// One step. It keeps the state until it ends: a listener may destroy the World.
     void step(double ms);
     /// Before the world's first step, at the end of the frame that built it: does now what
     /// that step would begin with (bodies of removed objects go, moved objects move their
