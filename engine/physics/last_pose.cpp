@@ -18,8 +18,10 @@ namespace eng::physics {
 
 namespace {
 
+#if defined(__SSE2__)
 /// The object's x, y, rotation and xScale, the four doubles in a row from x.
 const double* objectPose(const LastPose& p) { return &p.object->x; }
+#endif
 
 #if ZUB_POSE_AVX
 /// Lanes set where the object's x, y, rotation or xScale differs from the pose's four
