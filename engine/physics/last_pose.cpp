@@ -39,11 +39,8 @@ __attribute__((target("avx"), always_inline)) inline __m256d lanes8(const LastPo
 __attribute__((target("avx"))) bool anyDiffersAvx(const LastPose* p, std::size_t n) {
     __m256d a = _mm256_setzero_pd(), b = _mm256_setzero_pd();
     const LastPose* const eights = p + (n & ~std::size_t{7});
-    for (; p != eights; p += 8) {
-        a = _mm256_or_pd(a, _mm256_or_pd(_mm256_or_pd(lanes(p[0]), lanes(p[1])), _mm256_or_pd(lanes(p[2]), lanes(p[3]))));
-        b = _mm256_or_pd(b, _mm256_or_pd(_mm256_or_pd(lanes(p[4]), lanes(p[5])), _mm256_or_pd(lanes(p[6]), lanes(p[7]))));
-    }
-    for (const LastPose* const end = eights + (n & 7); p != end; ++p) a = _mm256_or_pd(a, lanes(*p));
+    for (; p != eights; p += 8) a = _mm256_or_pd(a, lanes8(p));
+    for (const LastPose* const end = eights + (n & 7); p != end; ++p) b = _mm256_or_pd(b, lanes(*p));
     return (_mm256_movemask_pd(_mm256_or_pd(a, b)) & 0b0111) != 0;
 }
 
