@@ -54,6 +54,7 @@ std::uint32_t WorldState::createBody(DisplayObject& obj, const BodyDef& def) {
         bodies[k].watch.flag = &objectGone;
         poses.emplace_back();
         watchPose(k, nullptr);
+        movingDirty = true;  // the poses may have moved
     }
     BodySlot& s = bodies[i];
     if (def.type != BodyType::Static) movingDirty = true;
@@ -96,6 +97,7 @@ void WorldState::materialize(std::uint32_t i, const BodyDef& def) {
     bd.userData.pointer = static_cast<uintptr_t>(i) + 1;
     b2Body* body = world->CreateBody(&bd);
     s.body = body;
+    if (s.type != BodyType::Static) movingDirty = true;
     watchPose(i, obj);
     remember(s, *obj);
     if (def.fixtures.empty()) {
@@ -135,6 +137,7 @@ void WorldState::destroyBody(std::uint32_t i) {
         world->DestroyBody(s.body);
         s.body = nullptr;
         watchPose(i, nullptr);
+        if (s.type != BodyType::Static) movingDirty = true;
     }
     auto it = bodyByObject.find(s.objectPtr);
     if (it != bodyByObject.end() && it->second == i) bodyByObject.erase(it);
@@ -214,14 +217,12 @@ void WorldState::pullFromObject(BodySlot& s) {
 
 void WorldState::rebuildMoving() {
     movingDirty = false;
-    movingSlots.clear();
-    for (std::uint32_t i = 0; i < slotList.size(); ++i)
-        if (slotList[i]->active && slotList[i]->type != BodyType::Static) movingSlots.push_back(i);
+    movers.clear();
+    for (BodySlot* s : slotList)
+        if (s->active && s->body && s->type != BodyType::Static) movers.push_back({s, s->body, &poses[s->index]});
 }
 
-void WorldState::prepareStep(float dt) {
-    syncObjects();
-    // A force adds to its own body alone, so the pulses may follow the poses.
+void WorldState::applyPulses(float dt) {
     for (BodySlot* s : pulsed) {
         if (!s->active || !s->body || (s->pulse.x == 0 && s->pulse.y == 0 && s->pulseAngular == 0)) continue;
         s->body->ApplyForceToCenter((1.0f / dt) * s->pulse, true);
@@ -232,64 +233,72 @@ void WorldState::prepareStep(float dt) {
     pulsed.clear();
 }
 
-void WorldState::syncObjects() {
+inline void WorldState::syncObjects() {
     // Every body is looked at (code may move any object, a perch as well as Zub), in slot
     // order, as moves and removals change Box2D's broad-phase tree in turn.
     if (objectGone) {
-        // Some object went: its body goes, in its place in the walk.
-        objectGone = false;
-        const std::size_t n = slotList.size();
-        for (std::uint32_t i = 0; i < n; ++i) {
-            BodySlot& s = *slotList[i];
-            if (!s.active || !s.body) continue;
-            if (!liveObject(s)) {
-                destroyBody(i);
-                continue;
-            }
-            if (poses[i].differs()) pullFromObject(s);
-        }
-    } else {
-        // Every body's object exists: only its pose against the one last written. The
-        // compares run without a branch over all of them; only when one differs does the
-        // walk go again, in order, moving those bodies (a move touches no other object).
-        const LastPose* p = poses.data();
-        const std::size_t n = poses.size();
-        LastPose::Mask moved = LastPose::none();
-        std::size_t i = 0;
-        for (; i + 4 <= n; i += 4)
-            moved = LastPose::either(LastPose::either(moved, LastPose::either(p[i].changes(), p[i + 1].changes())),
-                                     LastPose::either(p[i + 2].changes(), p[i + 3].changes()));
-        for (; i < n; ++i) moved = LastPose::either(moved, p[i].changes());
-        if (LastPose::any(moved))
-            for (std::uint32_t k = 0; k < n; ++k)
-                if (p[k].differs()) pullFromObject(*slotList[k]);
+        syncAfterGone();
+    } else if (anyPoseDiffers(poses.data(), slotList.size())) {  // as many as the poses
+        // Every body's object exists, and one at least was moved or turned: the walk goes
+        // again, in order, moving those bodies (a move touches no other object).
+        pullMoved();
     }
 }
 
-void WorldState::followBodies() {
-    // Static bodies never move by themselves: only the moving ones are visited.
-    if (movingDirty) rebuildMoving();
-    for (const std::uint32_t i : movingSlots) {
+void WorldState::syncAfterGone() {
+    // Some object went: its body goes, in its place in the walk.
+    objectGone = false;
+    const std::size_t n = slotList.size();
+    for (std::uint32_t i = 0; i < n; ++i) {
         BodySlot& s = *slotList[i];
-        if (!s.active || !s.body || s.type == BodyType::Static) continue;
-        DisplayObject* obj = objectGone ? liveObject(s) : const_cast<DisplayObject*>(s.objectPtr);
-        if (!obj) {
+        if (!s.active || !s.body) continue;
+        if (!liveObject(s)) {
             destroyBody(i);
             continue;
         }
-        if (s.body->IsAwake()) follow(s, *obj);
+        if (poses[i].differs()) pullFromObject(s);
     }
 }
 
-void WorldState::follow(BodySlot& s, DisplayObject& obj) {
-    const b2Vec2 p = s.body->GetPosition();
-    const float a = s.body->GetAngle();
+void WorldState::pullMoved() {
+    const LastPose* p = poses.data();
+    const std::size_t n = poses.size();
+    for (std::uint32_t k = 0; k < n; ++k)
+        if (p[k].differs()) pullFromObject(*slotList[k]);
+}
+
+namespace {
+/// Puts the object where the body is: a component Box2D left as it was keeps the object's
+/// exact value; the pose walked before the next step is the object's.
+inline void moveToBody(BodySlot& s, const b2Body& body, LastPose& pose, DisplayObject& obj, double scale) {
+    const b2Vec2 p = body.GetPosition();
+    const float a = body.GetAngle();
     if (p.x != s.lastMetres.x) obj.x = double(p.x) * scale;
     if (p.y != s.lastMetres.y) obj.y = double(p.y) * scale;
     if (a != s.lastAngle) obj.rotation = double(a) * kDegrees;
-    poses[s.index].take(obj);
+    pose.take(obj);
     s.lastMetres = p;
     s.lastAngle = a;
+}
+}  // namespace
+
+void WorldState::follow(BodySlot& s, DisplayObject& obj) { moveToBody(s, *s.body, poses[s.index], obj, scale); }
+
+inline void WorldState::followBodies() {
+    // Static bodies never move by themselves: only the moving ones are visited.
+    if (movingDirty) rebuildMoving();
+    if (objectGone) {
+        for (const Mover& m : movers) {
+            DisplayObject* obj = liveObject(*m.slot);
+            if (!obj)
+                destroyBody(m.slot->index);  // the list stays as it is until this walk ends
+            else if (m.body->IsAwake())
+                moveToBody(*m.slot, *m.body, *m.pose, *obj, scale);
+        }
+        return;
+    }
+    for (const Mover& m : movers)
+        if (m.body->IsAwake()) moveToBody(*m.slot, *m.body, *m.pose, *const_cast<DisplayObject*>(m.slot->objectPtr), scale);
 }
 
 void WorldState::settle() {
@@ -320,17 +329,24 @@ void WorldState::stopSettling() {
 
 void WorldState::step(double ms) {
     if (ms <= 0) return;
+    ++stepsRunning;
     hasStepped = true;
     if (settleListener) stopSettling();  // stepped in the frame that built it: nothing to do ahead
     const float dt = static_cast<float>(ms / 1000.0);
-    prepareStep(dt);
+    syncObjects();
+    // A force adds to its own body alone, so the pulses may follow the poses.
+    if (!pulsed.empty()) applyPulses(dt);
     locked = true;
     world->Step(dt, kVelocityIterations, kPositionIterations);
     locked = false;
-    runDeferred();
+    if (!deferred.empty()) runDeferred();
     followBodies();
     // Listeners of removed objects are dropped now and then, and at once after a removal.
     if (dispatching == 0 && (listenersDirty || ++stepCount % 64 == 0)) compactListeners();
+    if (--stepsRunning == 0 && outlived) {
+        // The World went during the step: the state goes now, as the last thing done here.
+        const std::shared_ptr<WorldState> last = std::move(outlived);
+    }
 }
 
 void WorldState::compactListeners() {
@@ -409,6 +425,8 @@ World::World() : state_(std::make_shared<WorldState>()) {}
 World::~World() {
     if (state_->locked) diag("physics: a world was destroyed inside its own step");
     state_->detachFromEngine();
+    // The step running now finishes on the state, and lets it go as it ends.
+    if (state_->stepsRunning > 0) state_->outlived = std::move(state_);
 }
 
 void World::setScale(double unitsPerMetre) {
@@ -445,9 +463,11 @@ void World::start() {
         }
         s.engine = &engine();
         std::weak_ptr<WorldState> weak = state_;
-        s.stepListener = s.engine->physicsStep.add([weak](double ms) {
-            // `st` keeps the state while the step runs (a listener may destroy the World).
-            if (auto st = weak.lock(); st && st->run == WorldState::Run::Running) st->step(ms);
+        // The listener goes with the World (detachFromEngine); the weak handle only guards
+        // an engine that outlived its place as the current one. The step keeps the state
+        // until it ends (a listener may destroy the World).
+        s.stepListener = s.engine->physicsStep.add([weak, st = state_.get()](double ms) {
+            if (!weak.expired() && st->run == WorldState::Run::Running) st->step(ms);
         });
         if (!s.hasStepped && !s.settled) {
             s.settleListener = s.engine->frameEnd.add([weak] {
@@ -467,8 +487,7 @@ void World::stop() { state_->stop(); }
 bool World::isRunning() const { return state_->run == WorldState::Run::Running; }
 bool World::isPaused() const { return state_->run == WorldState::Run::Paused; }
 void World::step(double ms) {
-    const std::shared_ptr<WorldState> keep = state_;  // a listener may destroy the World
-    keep->step(ms);
+    state_->step(ms);  // keeps the state until it ends (a listener may destroy the World)
 }
 bool World::isLocked() const { return state_->locked; }
 

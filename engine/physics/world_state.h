@@ -3,10 +3,8 @@
 #pragma once
 
 #include <box2d/box2d.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -15,6 +13,7 @@
 #include "core/engine.h"
 #include "core/inline_function.h"
 #include "core/slot_pool.h"
+#include "physics/last_pose.h"
 #include "physics/world.h"
 
 namespace eng::physics {
@@ -56,43 +55,6 @@ struct BodySlot {
         wantActive = true;
         pulse.SetZero();
         pulseAngular = 0;
-    }
-};
-
-/// The pose (x, y, rotation) last written to a body's object or taken from it, beside the
-/// object: what the walk before each step compares, packed so that an unmoved body costs
-/// three loads and two vector compares. A slot without a body points at a pose nobody
-/// moves. Poses compare as doubles do (-0 equals 0, a NaN differs from everything).
-struct alignas(16) LastPose {
-    double xy[2] = {0, 0};
-    double rotation0[2] = {0, 0};  ///< the rotation, and a zero that always matches
-    const DisplayObject* object = nullptr;
-
-#if defined(__SSE2__)
-    /// Lanes set where the object's pose differs from this one.
-    using Mask = __m128d;
-    static Mask none() { return _mm_setzero_pd(); }
-    static bool any(Mask m) { return _mm_movemask_pd(m) != 0; }
-    static Mask either(Mask a, Mask b) { return _mm_or_pd(a, b); }
-    Mask changes() const {
-        const __m128d now = _mm_set_pd(object->y, object->x);
-        const __m128d turn = _mm_set_sd(object->rotation);
-        return _mm_or_pd(_mm_cmpneq_pd(now, _mm_load_pd(xy)), _mm_cmpneq_pd(turn, _mm_load_pd(rotation0)));
-    }
-#else
-    using Mask = bool;
-    static Mask none() { return false; }
-    static bool any(Mask m) { return m; }
-    static Mask either(Mask a, Mask b) { return a | b; }
-    Mask changes() const {
-        return (object->x != xy[0]) | (object->y != xy[1]) | (object->rotation != rotation0[0]);
-    }
-#endif
-    bool differs() const { return any(changes()); }
-    void take(const DisplayObject& o) {
-        xy[0] = o.x;
-        xy[1] = o.y;
-        rotation0[0] = o.rotation;
     }
 };
 
@@ -140,9 +102,15 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     SlotPool<BodySlot> bodies;
     /// Every body slot by index, for the per-step walks (the pool's slots never move).
     std::vector<BodySlot*> slotList;
-    /// The slots of moving (dynamic and kinematic) bodies, in index order; a slot stays
-    /// listed after its body goes and is skipped then, and leaves at the next rebuild.
-    std::vector<std::uint32_t> movingSlots;
+    /// A moving (dynamic or kinematic) body that exists, with what following it reaches.
+    struct Mover {
+        BodySlot* slot;
+        b2Body* body;
+        LastPose* pose;
+    };
+    /// The moving bodies, in slot order: made again (rebuildMoving) before the walk after
+    /// each step whenever a moving body may have come or gone, or the poses moved.
+    std::vector<Mover> movers;
     /// Slots given a one-step force since the last step (a slot may be listed twice); the
     /// step applies their pulses instead of looking at every body's.
     std::vector<BodySlot*> pulsed;
@@ -156,6 +124,8 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// object is known to exist and the walks skip asking. Lowered by the walk before a
     /// step, which removes those bodies.
     bool objectGone = false;
+    /// The compare of every pose with its object's (LastPose::walk()), picked for the CPU.
+    LastPose::Walk anyPoseDiffers = LastPose::walk();
     /// Points a slot's pose at its object (or at `still` for null).
     void watchPose(std::uint32_t index, const DisplayObject* obj);
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index
@@ -175,6 +145,10 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     ListenerId nextListener = 1;
     int dispatching = 0;
     std::vector<InlineFunction> deferred;
+    /// Steps running now; a World destroyed inside one leaves its hold on the state here
+    /// (outlived), let go as the outermost of them ends.
+    int stepsRunning = 0;
+    std::shared_ptr<WorldState> outlived;
 
     // Handles.
     BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
@@ -204,7 +178,7 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     void stop();
     void detachFromEngine();
 
-    /// One step; the caller keeps the state alive through it (a listener may destroy the World).
+    /// One step. It keeps the state until it ends: a listener may destroy the World.
     void step(double ms);
     /// Before the world's first step, at the end of the frame that built it: does now what
     /// that step would begin with (bodies of removed objects go, moved objects move their
@@ -215,12 +189,13 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// would otherwise take in the middle of play.
     void settle();
     void stopSettling();
-    /// Before a step: bodies of removed objects go, moved objects move their bodies, and
-    /// one-step forces are applied.
-    void prepareStep(float dt);
-    /// The first part of prepareStep(): bodies of removed objects go, moved objects move
-    /// their bodies.
+    /// Before a step: bodies of removed objects go, moved objects move their bodies.
     void syncObjects();
+    /// syncObjects() after an object went; and when every object exists but some moved.
+    void syncAfterGone();
+    void pullMoved();
+    /// Before a step, after syncObjects(): the one-step forces given since the last.
+    void applyPulses(float dt);
     void followBodies();
     /// Puts a moving body's object where the body is now (also in the middle of a step).
     void follow(BodySlot& s, DisplayObject& obj);

@@ -443,6 +443,57 @@ TEST_F(WorldTest, CodeThatMovesOrTurnsAPerchMovesItsBodyBeforeTheNextStep) {
     }
 }
 
+TEST_F(WorldTest, AnyOneOfManyPerchesMovedOrTurnedMovesItsBodyAloneAndNothingElseDoes) {
+    // Lists of every length up to two and a half times the walk's widest stride, and
+    // each place in them, so every lane of the compare before the step is reached.
+    struct Change {
+        const char* what;
+        void (*change)(eng::DisplayObject&);
+        bool moves;
+    };
+    const Change changes[] = {
+        {"moved along x", [](eng::DisplayObject& o) { o.x += 0.5; }, true},
+        {"moved along y", [](eng::DisplayObject& o) { o.y -= 0.5; }, true},
+        {"turned", [](eng::DisplayObject& o) { o.rotation = 45; }, true},
+        {"scaled and faded", [](eng::DisplayObject& o) { o.xScale = 2; o.yScale = 0.5; o.alpha = 0.25; }, false},
+        {"x of 0 made -0 (the others left alone)", [](eng::DisplayObject& o) { o.x = o.x == 0 ? -0.0 : o.x; }, false},
+    };
+    for (const int n : {1, 5, 8, 9, 16, 20}) {
+        eng::physics::World w;
+        w.start();
+        std::vector<eng::Ref<eng::Rect>> perches;
+        for (int i = 0; i < n; ++i) {
+            perches.push_back(eng::newRect(nullptr, 30.0 * i, 200 + 7.25 * i, 20, 10));
+            w.addBody(*perches.back(), BodyDef::box(BodyType::Static, 20, 10));
+        }
+        std::vector<const b2Body*> bodies;  // in the order made (Box2D lists the newest first)
+        for (const b2Body* b = w.box2d().GetBodyList(); b; b = b->GetNext()) bodies.insert(bodies.begin(), b);
+        ASSERT_EQ(bodies.size(), std::size_t(n));
+        frames(1);
+        for (int at = 0; at < n; ++at)
+            for (const Change& c : changes) {
+                SCOPED_TRACE(std::string(c.what) + ", perch " + std::to_string(at) + " of " + std::to_string(n));
+                std::vector<b2Transform> before;
+                for (const b2Body* b : bodies) before.push_back(b->GetTransform());
+                c.change(*perches[at]);
+                frames(1);
+                for (int i = 0; i < n; ++i) {
+                    const b2Transform& t = bodies[i]->GetTransform();
+                    const bool moved = t.p.x != before[i].p.x || t.p.y != before[i].p.y || t.q.s != before[i].q.s;
+                    EXPECT_EQ(moved, i == at && c.moves) << "body " << i;
+                    EXPECT_EQ(t.p.x, float(perches[i]->x / 60)) << "body " << i;
+                    EXPECT_EQ(t.p.y, float(perches[i]->y / 60)) << "body " << i;
+                }
+                // Back where it was, for the next change.
+                perches[at]->x = 30.0 * at;
+                perches[at]->y = 200 + 7.25 * at;
+                perches[at]->rotation = 0;
+                frames(1);
+            }
+        for (auto& p : perches) p->removeSelf();
+    }
+}
+
 TEST_F(WorldTest, TheBodiesOfAnObjectThatWentGoBeforeTheNextStepInEveryWorld) {
     eng::physics::World second;
     second.start();
@@ -476,10 +527,19 @@ TEST_F(WorldTest, TheBodiesOfAnObjectThatWentGoBeforeTheNextStepInEveryWorld) {
     EXPECT_TRUE(world.bodyOf(*ground).valid());
 }
 TEST_F(WorldTest, AWorldDestroyedByItsOwnListenerFinishesTheStepSafely) {
-    for (const bool byEngine : {true, false}) {
-        SCOPED_TRACE(byEngine ? "stepped by the engine" : "stepped by World::step");
+    const struct {
+        const char* what;
+        bool byEngine, afterStep;
+    } cases[] = {
+        {"stepped by the engine, in the listener", true, false},
+        {"stepped by World::step, in the listener", false, false},
+        {"stepped by the engine, in work after the step", true, true},
+        {"stepped by World::step, in work after the step", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         auto owned = std::make_unique<eng::physics::World>();
-        if (byEngine) owned->start();
+        if (c.byEngine) owned->start();
         auto ground = eng::newRect(nullptr, 320, 300, 600, 20);
         owned->addBody(*ground, BodyDef::box(BodyType::Static, 600, 20));
         auto ball = eng::newCircle(nullptr, 320, 250, kZubRadius);
@@ -487,16 +547,20 @@ TEST_F(WorldTest, AWorldDestroyedByItsOwnListenerFinishesTheStepSafely) {
         int contacts = 0;
         owned->addPreCollisionListener(*ball, [&](eng::physics::PreCollisionEvent&) {
             ++contacts;
-            owned.reset();  // the world goes in the middle of its step
+            if (c.afterStep)
+                owned->afterStep([&] { owned.reset(); });
+            else
+                owned.reset();  // the world goes in the middle of its step
         });
         for (int i = 0; i < 120 && owned; ++i) {
-            if (byEngine)
+            if (c.byEngine)
                 frames(1);
             else
                 owned->step(1000.0 / 60);
         }
         EXPECT_FALSE(owned);
-        EXPECT_EQ(contacts, 1);
+        EXPECT_GE(contacts, 1);
+        EXPECT_LE(contacts, c.afterStep ? 2 : 1) << "the step the world went in ends its contacts";
         frames(2);  // and the engine goes on without it
         ground->removeSelf();
         ball->removeSelf();
