@@ -4,6 +4,7 @@
 // goal when the goal is taken (its opacity is the goal's times the breath).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/image.h"
@@ -20,8 +21,8 @@ public:
 
     /// Lays a halo under every goal of `root`.
     void light(eng::level::Level& root);
-    /// Keeps each halo on its goal, at the breath of `nowMs`.
-    void follow(double nowMs);
+    /// Keeps each halo on its goal, at the breath of the clock's frame `frame`.
+    void follow(std::int64_t frame);
     std::size_t count() const { return halos_.size(); }
     /// The halo of the i-th goal, and the goal itself (for tests).
     eng::Ref<eng::Image> halo(std::size_t i) const { return halos_[i].halo; }
