@@ -279,10 +279,13 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
 
 void PlayScene::startRotation() {
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
-    goalGlow_.follow(eng::engine().clock.nowMs());
+    goalGlow_.follow(eng::engine().clock.frame());
     eng::level::Node* z = zub.node.get();
     if (!z) return;
-    if (flightPath_.isRecording()) flightPath_.follow(levelToGroup(z->x, z->y, view()));
+    if (flightPath_.isRecording()) {
+        const eng::Group* level = z->parent();
+        flightPath_.follow(level ? level->localToAncestor(view(), z->x, z->y) : view().contentToLocal(z->x, z->y));
+    }
     zub.follow(state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
 }
 

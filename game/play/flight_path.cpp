@@ -40,16 +40,13 @@ void FlightPath::start(eng::Group& parent) {
     hasLast_ = false;
 }
 
-void FlightPath::follow(eng::Vec2 at) {
+void FlightPath::drop(eng::Vec2 at) {
     Dots* d = dots_.get();
-    if (!recording_ || !d) return;
+    if (!d) return;
     if (hasLast_) {
-        // The squared travel decides every case clearly on one side of the spacing (its
-        // rounding is far below the margin); hypot decides those near it, as it always did.
+        // Near the spacing hypot decides, as it always did.
         const double dx = at.x - last_.x, dy = at.y - last_.y;
         const double squared = dx * dx + dy * dy;
-        constexpr double kSquared = kSpacing * kSpacing, kMargin = 1e-9;
-        if (squared < kSquared * (1 - kMargin)) return;
         if (squared <= kSquared * (1 + kMargin) && std::hypot(dx, dy) < kSpacing) return;
     }
     d->at.push_back(at);

@@ -26,7 +26,15 @@ public:
         stop();
     }
     /// Zub is at `at` (in the parent's coordinates); drops a dot when it has moved far enough.
-    void follow(eng::Vec2 at);
+    /// Most frames of a flight end at the first test: well within the spacing of the last dot.
+    void follow(eng::Vec2 at) {
+        if (!recording_) return;
+        if (hasLast_) {
+            const double dx = at.x - last_.x, dy = at.y - last_.y;
+            if (dx * dx + dy * dy < kSquared * (1 - kMargin)) return;
+        }
+        drop(at);
+    }
     /// Stops recording; the dots stay.
     void stop() { recording_ = false; }
     void clear();
@@ -36,6 +44,11 @@ public:
     class Dots;
 
 private:
+    /// The squared spacing, and a margin far above the rounding of a squared travel: the
+    /// squared travel decides every case clearly on one side of the spacing.
+    static constexpr double kSquared = kSpacing * kSpacing, kMargin = 1e-9;
+    /// Drops a dot at `at` unless it is within the spacing of the last one after all.
+    void drop(eng::Vec2 at);
     eng::Ref<Dots> dots_;
     eng::Vec2 last_{};
     bool recording_ = false, hasLast_ = false;
