@@ -40,7 +40,7 @@ void Countdown::place() {
     eng::Text* t = clockText.get();
     eng::Group* a = anchor_.get();
     if (!t || !a) return;
-    const eng::Vec2 at = a->localToAncestor(eng::engine().root(), kX, kY);
+    const eng::Vec2 at = place_.at(*a, eng::engine().root());
     t->setPosition(at.x, at.y);
 }
 
