@@ -15,6 +15,7 @@
 #include "core/image.h"
 #include "core/timers.h"
 #include "play/kept_point.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -51,6 +52,9 @@ private:
     void place();
 
     eng::Ref<eng::Group> anchor_;
+    /// The text and the anchor, read every frame.
+    Watched<eng::Text> textAt_;
+    Watched<eng::Group> anchorAt_;
     /// The clock's place in the root, worked out again only when the anchor's way up moves.
     KeptPoint place_{kX, kY};
     std::shared_ptr<FrameListener> follow_;

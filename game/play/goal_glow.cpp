@@ -57,7 +57,7 @@ void GoalGlow::light(eng::level::Level& root) {
         auto halo = eng::newImage(layer, "images/KeyGlow.png", goal->x, goal->y, size, size);
         layer->insert(layer->indexOf(goal), halo->self());
         halo->name = "goalGlow";
-        halos_.push_back({tagged, halo, size});
+        halos_.push_back({tagged, halo, size, Watched<eng::level::Node>(goal), Watched<eng::Image>(halo.get())});
     }
     follow(0);
 }
@@ -65,9 +65,9 @@ void GoalGlow::light(eng::level::Level& root) {
 void GoalGlow::follow(std::int64_t frame) {
     const double share = kBreathAlpha[static_cast<std::uint64_t>(frame) % kBreathFrames];
     for (Halo& h : halos_) {
-        eng::Image* halo = h.halo.get();
+        eng::Image* halo = h.haloAt.get();
         if (!halo) continue;
-        const eng::level::Node* goal = h.goal.get();
+        const eng::level::Node* goal = h.goalAt.get();
         if (!goal || !goal->isVisible) {
             halo->isVisible = false;
             continue;

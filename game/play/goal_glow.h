@@ -9,6 +9,7 @@
 
 #include "core/image.h"
 #include "level/level.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -32,6 +33,9 @@ private:
         eng::Ref<eng::level::Node> goal;
         eng::Ref<eng::Image> halo;
         double size = 0;
+        /// The same two objects, read every frame.
+        Watched<eng::level::Node> goalAt;
+        Watched<eng::Image> haloAt;
     };
     std::vector<Halo> halos_;
 };
