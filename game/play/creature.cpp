@@ -282,11 +282,12 @@ void PlayScene::startRotation() {
     goalGlow_.follow(eng::engine().clock.frame());
     eng::level::Node* z = zub.node.get();
     if (!z) return;
-    if (flightPath_.isRecording()) {
+    // The path records into the scene's view (where the launch started it).
+    if (const eng::Group* into = flightPath_.recordingInto()) {
         const eng::Group* level = z->parent();
-        flightPath_.follow(level ? level->localToAncestor(view(), z->x, z->y) : view().contentToLocal(z->x, z->y));
+        flightPath_.follow(level ? level->localToAncestor(*into, z->x, z->y) : into->contentToLocal(z->x, z->y));
     }
-    zub.follow(state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
+    zub.follow(*z, state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
 }
 
 }  // namespace zub

@@ -35,13 +35,15 @@ void FlightPath::start(eng::Group& parent) {
         clear();
         dots_ = eng::create<Dots>(&parent);
         dots_->name = "flightPath";
+        dotsAt_.set(dots_.get());
+        into_ = &parent;
     }
     recording_ = true;
     hasLast_ = false;
 }
 
 void FlightPath::drop(eng::Vec2 at) {
-    Dots* d = dots_.get();
+    Dots* d = dotsAt_.get();
     if (!d) return;
     if (hasLast_) {
         // Near the spacing hypot decides, as it always did.
@@ -57,6 +59,8 @@ void FlightPath::drop(eng::Vec2 at) {
 void FlightPath::clear() {
     if (Dots* d = dots_.get()) d->removeSelf();
     dots_.reset();
+    dotsAt_.set(nullptr);
+    into_ = nullptr;
     recording_ = false;
 }
 

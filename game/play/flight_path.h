@@ -9,6 +9,7 @@
 
 #include "core/display.h"
 #include "core/ref.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -39,6 +40,8 @@ public:
     void stop() { recording_ = false; }
     void clear();
     bool isRecording() const { return recording_; }
+    /// The group the path records into, while it records and its dots are there.
+    const eng::Group* recordingInto() const { return recording_ && dotsAt_.get() ? into_ : nullptr; }
     int dotCount() const;
 
     class Dots;
@@ -50,6 +53,9 @@ private:
     /// Drops a dot at `at` unless it is within the spacing of the last one after all.
     void drop(eng::Vec2 at);
     eng::Ref<Dots> dots_;
+    /// The same dots, read every frame, and the group they were made in.
+    Watched<Dots> dotsAt_;
+    const eng::Group* into_ = nullptr;
     eng::Vec2 last_{};
     bool recording_ = false, hasLast_ = false;
 };
