@@ -135,17 +135,31 @@ Affine DisplayObject::contentTransform() const { return keptContent(wayStamp());
 Affine DisplayObject::contentInverse() const { return keptInverse(wayStamp()); }
 
 Vec2 DisplayObject::localToAncestor(const DisplayObject& ancestor, double lx, double ly) const {
+    // A move alone adds its offset: what the whole product gives (but for a zero's sign).
+    static constexpr auto apply = [](const DisplayObject& o, Vec2 p) {
+        const Affine& t = o.cachedLocal_;
+        return o.localMovesOnly_ ? Vec2{p.x + t.tx, p.y + t.ty} : t.apply(p);
+    };
+    // From `from` on, making local transforms where poses changed, and through content
+    // coordinates when `ancestor` is not above after all: out of the way of the walk below,
+    // which nearly always finds every pose as its transform was made.
+    auto rest = [](const DisplayObject& self, const DisplayObject& ancestor, const DisplayObject* from, Vec2 p,
+                   Vec2 local) __attribute__((noinline, cold)) {
+        for (const DisplayObject* o = from; o; o = o->parent_) {
+            if (o == &ancestor) return p;
+            o->refreshLocal();
+            p = apply(*o, p);
+        }
+        const Vec2 content = self.localToContent(local.x, local.y);
+        return ancestor.contentToLocal(content.x, content.y);
+    };
     Vec2 p{lx, ly};
     for (const DisplayObject* o = this; o; o = o->parent_) {
         if (o == &ancestor) return p;
-        o->refreshLocal();
-        const Affine& t = o->cachedLocal_;
-        // A move alone adds its offset: what the whole product gives (but for a zero's sign).
-        p = o->localMovesOnly_ ? Vec2{p.x + t.tx, p.y + t.ty} : t.apply(p);
+        if (!o->poseKept()) return rest(*this, ancestor, o, p, {lx, ly});
+        p = apply(*o, p);
     }
-    // Not above this object after all.
-    const Vec2 content = localToContent(lx, ly);
-    return ancestor.contentToLocal(content.x, content.y);
+    return rest(*this, ancestor, nullptr, p, {lx, ly});
 }
 
 Bounds DisplayObject::localBox() const {

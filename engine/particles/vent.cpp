@@ -95,11 +95,13 @@ double whole(std::uint64_t bits) { return static_cast<double>(static_cast<std::i
         }
         shades_.push_back({list[i], c, delta});
     }
+    shadeCount_ = shades_.size();
 }
 
 void Vent::advance() {
     applyDef();
-    if (emitting_ && def.emitEveryFrames > 0 && frame_ % def.emitEveryFrames == 0 && def.perEmit > 0 &&
+    const int every = def.emitEveryFrames;
+    if (emitting_ && every > 0 && (every == 1 || frame_ % every == 0) && def.perEmit > 0 &&
         liveCount() < def.maxParticles)
         emit(std::min(static_cast<std::size_t>(def.perEmit), def.maxParticles - liveCount()));
     ++frame_;
@@ -131,9 +133,10 @@ void Vent::emit(std::size_t n) {
         s.vx = cs * speed;
         s.vy = -sn * speed;
         s.size = std::max(0.0, k.size0 + k.size * whole(b >> (64 - kBits)));
-        const std::uint64_t pick = ((a >> (64 - kBits)) * shades_.size()) >> kBits;
+        const std::uint64_t pick = ((a >> (64 - kBits)) * shadeCount_) >> kBits;
         // A colour of the list changed in place since its shade was made: all are made again.
-        if (pick < def.colors.size() && !same(shades_[pick].asked, def.colors[pick])) remake();
+        // (The list is as long as when they were made: applyDef saw to that this frame.)
+        if (pick < asked_.colors && !same(shades_[pick].asked, def.colors[pick])) remake();
         const Shade& shade = shades_[pick];
         s.color = shade.color;
         s.colorDelta = shade.delta;

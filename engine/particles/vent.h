@@ -61,6 +61,7 @@ private:
         Color asked, color, delta;
     };
     std::vector<Shade> shades_;
+    std::uint64_t shadeCount_ = 0;  ///< shades_.size(), read for every particle
     /// The fields of `def` the field's terms and the shades were made from.
     struct Asked {
         double gravityX, gravityY, scaleFactorX, scaleFactorY, fadeOutMs, angleMin, angleMax, colorChangeMs;

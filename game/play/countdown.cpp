@@ -27,6 +27,8 @@ void Countdown::start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anch
     anchor_ = std::move(anchor);
     clockText = eng::newText(&e.root(), formatClock(secondsLeft), 0, 0, eng::TextStyle{"bold", kFontSize},
                              eng::Color{1, 1, 1, 1});
+    textAt_.set(clockText.get());
+    anchorAt_.set(anchor_.get());
     place();
     if (!follow_) follow_ = eachframe().add([this] { place(); });
     if (countDownTimer) e.timers.cancel(countDownTimer);
@@ -37,10 +39,10 @@ void Countdown::start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anch
 }
 
 void Countdown::place() {
-    eng::Text* t = clockText.get();
-    eng::Group* a = anchor_.get();
+    eng::Text* t = textAt_.get();
+    eng::Group* a = anchorAt_.get();
     if (!t || !a) return;
-    const eng::Vec2 at = a->localToAncestor(eng::engine().root(), kX, kY);
+    const eng::Vec2 at = place_.at(*a, eng::engine().root());
     t->setPosition(at.x, at.y);
 }
 
@@ -66,6 +68,7 @@ void Countdown::cancel() {
 void Countdown::removeClock() {
     if (eng::Text* t = clockText.get()) t->removeSelf();
     clockText.reset();
+    textAt_.set(nullptr);
     if (follow_ && hasContext()) eachframe().remove(follow_);
     follow_.reset();
 }

@@ -4,7 +4,7 @@
 // panel. Pausing keeps the part of the running second; the sky room, which has no clock,
 // keeps `secondsLeft` at positive infinity and never starts one. The text keeps to its
 // place in the scene's view every frame, so it travels with its plank when a transition
-// slides the scene in.
+// slides the scene in (the place is worked out again only in the frames the view moves).
 #pragma once
 
 #include <limits>
@@ -14,6 +14,8 @@
 #include "core/clock.h"
 #include "core/image.h"
 #include "core/timers.h"
+#include "play/kept_point.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -50,6 +52,11 @@ private:
     void place();
 
     eng::Ref<eng::Group> anchor_;
+    /// The text and the anchor, read every frame.
+    Watched<eng::Text> textAt_;
+    Watched<eng::Group> anchorAt_;
+    /// The clock's place in the root, worked out again only when the anchor's way up moves.
+    KeptPoint place_{kX, kY};
     std::shared_ptr<FrameListener> follow_;
 };
 

@@ -279,11 +279,15 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
 
 void PlayScene::startRotation() {
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
-    goalGlow_.follow(eng::engine().clock.nowMs());
+    goalGlow_.follow(eng::engine().clock.frame());
     eng::level::Node* z = zub.node.get();
     if (!z) return;
-    if (flightPath_.isRecording()) flightPath_.follow(levelToGroup(z->x, z->y, view()));
-    zub.follow(state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
+    // The path records into the scene's view (where the launch started it).
+    if (const eng::Group* into = flightPath_.recordingInto()) {
+        const eng::Group* level = z->parent();
+        flightPath_.follow(level ? level->localToAncestor(*into, z->x, z->y) : into->contentToLocal(z->x, z->y));
+    }
+    zub.follow(*z, state.isLaunched, clock.secondsLeft < kLowTimeSeconds);
 }
 
 }  // namespace zub

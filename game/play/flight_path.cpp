@@ -35,21 +35,20 @@ void FlightPath::start(eng::Group& parent) {
         clear();
         dots_ = eng::create<Dots>(&parent);
         dots_->name = "flightPath";
+        dotsAt_.set(dots_.get());
+        into_ = &parent;
     }
     recording_ = true;
     hasLast_ = false;
 }
 
-void FlightPath::follow(eng::Vec2 at) {
-    Dots* d = dots_.get();
-    if (!recording_ || !d) return;
+void FlightPath::drop(eng::Vec2 at) {
+    Dots* d = dotsAt_.get();
+    if (!d) return;
     if (hasLast_) {
-        // The squared travel decides every case clearly on one side of the spacing (its
-        // rounding is far below the margin); hypot decides those near it, as it always did.
+        // Near the spacing hypot decides, as it always did.
         const double dx = at.x - last_.x, dy = at.y - last_.y;
         const double squared = dx * dx + dy * dy;
-        constexpr double kSquared = kSpacing * kSpacing, kMargin = 1e-9;
-        if (squared < kSquared * (1 - kMargin)) return;
         if (squared <= kSquared * (1 + kMargin) && std::hypot(dx, dy) < kSpacing) return;
     }
     d->at.push_back(at);
@@ -60,6 +59,8 @@ void FlightPath::follow(eng::Vec2 at) {
 void FlightPath::clear() {
     if (Dots* d = dots_.get()) d->removeSelf();
     dots_.reset();
+    dotsAt_.set(nullptr);
+    into_ = nullptr;
     recording_ = false;
 }
 

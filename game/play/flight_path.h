@@ -9,6 +9,7 @@
 
 #include "core/display.h"
 #include "core/ref.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -26,17 +27,35 @@ public:
         stop();
     }
     /// Zub is at `at` (in the parent's coordinates); drops a dot when it has moved far enough.
-    void follow(eng::Vec2 at);
+    /// Most frames of a flight end at the first test: well within the spacing of the last dot.
+    void follow(eng::Vec2 at) {
+        if (!recording_) return;
+        if (hasLast_) {
+            const double dx = at.x - last_.x, dy = at.y - last_.y;
+            if (dx * dx + dy * dy < kSquared * (1 - kMargin)) return;
+        }
+        drop(at);
+    }
     /// Stops recording; the dots stay.
     void stop() { recording_ = false; }
     void clear();
     bool isRecording() const { return recording_; }
+    /// The group the path records into, while it records and its dots are there.
+    const eng::Group* recordingInto() const { return recording_ && dotsAt_.get() ? into_ : nullptr; }
     int dotCount() const;
 
     class Dots;
 
 private:
+    /// The squared spacing, and a margin far above the rounding of a squared travel: the
+    /// squared travel decides every case clearly on one side of the spacing.
+    static constexpr double kSquared = kSpacing * kSpacing, kMargin = 1e-9;
+    /// Drops a dot at `at` unless it is within the spacing of the last one after all.
+    void drop(eng::Vec2 at);
     eng::Ref<Dots> dots_;
+    /// The same dots, read every frame, and the group they were made in.
+    Watched<Dots> dotsAt_;
+    const eng::Group* into_ = nullptr;
     eng::Vec2 last_{};
     bool recording_ = false, hasLast_ = false;
 };

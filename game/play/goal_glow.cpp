@@ -1,8 +1,10 @@
 #include "play/goal_glow.h"
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <numbers>
+
+#include "core/clock.h"
 
 namespace zub {
 
@@ -19,10 +21,14 @@ constexpr std::array<double, 10> kSine = [] {
     return c;
 }();
 
-/// 0.5 - 0.5 cos(2 pi t), which is sin^2(pi t): the sine's series on the phase folded into
-/// [0, 1/2], within 4e-16 of the library's cosine at a fraction of its cost.
-double breathAt(double t) {
-    double u = t - std::floor(t);
+/// The frames of one breath: the clock reads frame * 1000 / 60 ms, so the breath's phase
+/// at a frame is (frame mod 96) / 96, and the breath repeats every 96 frames.
+constexpr int kBreathFrames = 96;
+static_assert(GoalGlow::kBreathMs * eng::kFramesPerSecond == kBreathFrames * 1000.0);
+
+/// 0.5 - 0.5 cos(2 pi u) for a phase u in [0, 1), which is sin^2(pi u): the sine's series
+/// on the phase folded into [0, 1/2], within 4e-16 of the library's cosine.
+constexpr double breathAt(double u) {
     if (u > 0.5) u = 1 - u;
     const double x = std::numbers::pi * u, x2 = x * x;
     const auto& c = kSine;
@@ -30,6 +36,15 @@ double breathAt(double t) {
         x * (c[0] + x2 * (c[1] + x2 * (c[2] + x2 * (c[3] + x2 * (c[4] + x2 * (c[5] + x2 * (c[6] + x2 * (c[7] + x2 * (c[8] + x2 * c[9])))))))));
     return sine * sine;
 }
+
+/// The halo's share of its goal's opacity at each frame of a breath, made when compiled.
+constexpr std::array<double, kBreathFrames> kBreathAlpha = [] {
+    std::array<double, kBreathFrames> a{};
+    for (int k = 0; k < kBreathFrames; ++k)
+        a[static_cast<std::size_t>(k)] =
+            GoalGlow::kLowAlpha + (GoalGlow::kHighAlpha - GoalGlow::kLowAlpha) * breathAt(k / double(kBreathFrames));
+    return a;
+}();
 
 }  // namespace
 
@@ -42,17 +57,17 @@ void GoalGlow::light(eng::level::Level& root) {
         auto halo = eng::newImage(layer, "images/KeyGlow.png", goal->x, goal->y, size, size);
         layer->insert(layer->indexOf(goal), halo->self());
         halo->name = "goalGlow";
-        halos_.push_back({tagged, halo, size});
+        halos_.push_back({tagged, halo, size, Watched<eng::level::Node>(goal), Watched<eng::Image>(halo.get())});
     }
     follow(0);
 }
 
-void GoalGlow::follow(double nowMs) {
-    const double breath = breathAt(nowMs / kBreathMs);
+void GoalGlow::follow(std::int64_t frame) {
+    const double share = kBreathAlpha[static_cast<std::uint64_t>(frame) % kBreathFrames];
     for (Halo& h : halos_) {
-        eng::Image* halo = h.halo.get();
+        eng::Image* halo = h.haloAt.get();
         if (!halo) continue;
-        const eng::level::Node* goal = h.goal.get();
+        const eng::level::Node* goal = h.goalAt.get();
         if (!goal || !goal->isVisible) {
             halo->isVisible = false;
             continue;
@@ -60,7 +75,7 @@ void GoalGlow::follow(double nowMs) {
         halo->isVisible = true;
         halo->setPosition(goal->x, goal->y);
         halo->setScale(goal->xScale);
-        halo->alpha = goal->alpha * (kLowAlpha + (kHighAlpha - kLowAlpha) * breath);
+        halo->alpha = goal->alpha * share;
     }
 }
 

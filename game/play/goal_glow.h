@@ -4,10 +4,12 @@
 // goal when the goal is taken (its opacity is the goal's times the breath).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/image.h"
 #include "level/level.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -20,8 +22,8 @@ public:
 
     /// Lays a halo under every goal of `root`.
     void light(eng::level::Level& root);
-    /// Keeps each halo on its goal, at the breath of `nowMs`.
-    void follow(double nowMs);
+    /// Keeps each halo on its goal, at the breath of the clock's frame `frame`.
+    void follow(std::int64_t frame);
     std::size_t count() const { return halos_.size(); }
     /// The halo of the i-th goal, and the goal itself (for tests).
     eng::Ref<eng::Image> halo(std::size_t i) const { return halos_[i].halo; }
@@ -31,6 +33,9 @@ private:
         eng::Ref<eng::level::Node> goal;
         eng::Ref<eng::Image> halo;
         double size = 0;
+        /// The same two objects, read every frame.
+        Watched<eng::level::Node> goalAt;
+        Watched<eng::Image> haloAt;
     };
     std::vector<Halo> halos_;
 };

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "particles/emitter.h"
 #include "particles/vent.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -31,19 +32,24 @@ public:
         auto vent = std::make_shared<pt::Vent>(levelTrailDef());
         parent.insert(index, vent);
         vent_ = vent;
+        ventAt_.set(vent.get());
     }
     void start() override { vent_->start(); }
     void stop() override { vent_->stop(); }
-    void follow(double x, double y) override { vent_->setEmitPoint(x, y); }
+    void follow(double x, double y) override {
+        if (pt::Vent* v = ventAt_.get()) v->setEmitPoint(x, y);
+    }
     void destroy() override {
         if (vent_) vent_->removeSelf();
         vent_.reset();
+        ventAt_.set(nullptr);
     }
     bool isEmitting() const override { return vent_ && vent_->isEmitting(); }
     eng::Ref<eng::DisplayObject> node() const override { return vent_; }
 
 private:
     eng::Ref<pt::Vent> vent_;
+    Watched<pt::Vent> ventAt_;  ///< the same vent, followed every frame
 };
 
 /// The room trail `myEmitter1`, from "emitters/trace.pex". A description that cannot be

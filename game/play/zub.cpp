@@ -117,19 +117,19 @@ void Zub::hideAlert() {
     if (NodeRef a = SwampAlert) a->isVisible = false;
 }
 
-void Zub::follow(bool launched, bool lowTime) {
-    eng::level::Node* z = node.get();
-    if (!z) return;
-    if (trail) trail->follow(z->x, z->y);
+void Zub::follow(eng::level::Node& z, bool launched, bool lowTime) {
     eng::level::Node* ring = MFblueRing.get();
     if (ring) ring->rotation += kRingTurn;
-    if (launched) return;
-    if (ring) ring->setPosition(z->x, z->y);
-    if (eng::level::Node* box = MFOrbBox.get()) box->setPosition(z->x, z->y - kOrbBoxAbove);
-    if (eng::level::Node* alert = SwampAlert.get(); alert && lowTime) {
-        alert->setPosition(z->x + kAlertDx, z->y + kAlertDy);
-        alert->isVisible = true;
+    if (!launched) {
+        if (ring) ring->setPosition(z.x, z.y);
+        if (eng::level::Node* box = MFOrbBox.get()) box->setPosition(z.x, z.y - kOrbBoxAbove);
+        if (eng::level::Node* alert = SwampAlert.get(); alert && lowTime) {
+            alert->setPosition(z.x + kAlertDx, z.y + kAlertDy);
+            alert->isVisible = true;
+        }
     }
+    // Last, so that the call ends the frame's follow (the pieces above are none of the trail's).
+    if (trail) trail->follow(z.x, z.y);
 }
 
 void Zub::startFollower(std::function<void()> everyFrame) { follower = eachframe().add(std::move(everyFrame)); }

@@ -80,7 +80,8 @@ public:
 
     /// Every frame: the trail follows Zub in flight; at rest the ring and the box stand
     /// with it, and with under 10 seconds left (`lowTime`) the alert shows beside it.
-    void follow(bool launched, bool lowTime);
+    /// `z` is Zub's node, as the caller found it present.
+    void follow(eng::level::Node& z, bool launched, bool lowTime);
     /// Puts `everyFrame` in the game's frame list as Zub's follower.
     void startFollower(std::function<void()> everyFrame);
     /// Takes the follower out of the frame list (it reaches the scene that made it).
