@@ -92,10 +92,13 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
         const std::uint32_t next = s.next;
         Sprite& sprite = *s.sprite;
         const int stepped = sprite.step(nowMs);
-        for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) {
-            Sprite& follower = *slots[k].sprite;
-            if (stepped == 1) follower.follow(sprite);
-            else if (stepped == 2) follower.step(nowMs);
+        if (stepped == 1) {
+            // The one step it took, from values kept at hand while the followers change.
+            const double start = sprite.stepStartMs_, ms = sprite.stepMs_;
+            const std::size_t step = sprite.step_;
+            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->follow(start, step, ms);
+        } else if (stepped == 2) {
+            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->step(nowMs);
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;

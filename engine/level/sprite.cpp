@@ -96,6 +96,7 @@ void Sprite::bindActive() {
     stepDurations_ = s.durationsMs.data();
     stepCount_ = s.frames.size();
     loopCount_ = s.loopCount;
+    plainSteps_ = onePicture_ && std::all_of(s.frames.begin(), s.frames.end(), [&](int f) { return f >= 1 && f <= frameCount_; });
 }
 
 bool Sprite::inStepWith(const Sprite& o) const {

@@ -128,12 +128,14 @@ private:
     /// Whether the two play the same timing from the same state, so that every update
     /// changes both alike (their frames may differ).
     bool inStepWith(const Sprite& o) const;
-    /// Takes the single step `leader` (inStepWith this before its update) just took.
-    void follow(const Sprite& leader) {
-        stepStartMs_ = leader.stepStartMs_;
-        step_ = leader.step_;
-        stepMs_ = leader.stepMs_;
-        setFrame(stepFrames_[step_]);
+    /// Takes the single step a leader (inStepWith this before its update) just took: to
+    /// step `step`, begun at `startMs`, lasting `ms`.
+    void follow(double startMs, std::size_t step, double ms) {
+        stepStartMs_ = startMs;
+        step_ = step;
+        stepMs_ = ms;
+        if (plainSteps_) frame_ = stepFrames_[step];
+        else setFrame(stepFrames_[step]);
     }
     void advance(double nowMs);
     void showStep(std::size_t step);
@@ -161,6 +163,9 @@ private:
     bool playing_ = false;
     /// Every frame shares the picture the path already names.
     bool onePicture_ = false;
+    /// Every frame of the active sequence is one of the set's and one picture serves all:
+    /// showing a step's frame is storing its index (what setFrame() would do).
+    bool plainSteps_ = false;
     int frameCount_ = 0;  ///< frames in the frame set
     int frame_ = 1;
     /// The schedule that plays this sprite and its place there; null when none does.

@@ -22,9 +22,13 @@ using eng::level::FrameSet;
 using eng::level::Sequence;
 using eng::level::Sprite;
 
-std::shared_ptr<const FrameSet> frameSet(int n) {
+/// `n` frames of one picture, or each of its own (`pictures`).
+std::shared_ptr<const FrameSet> frameSet(int n, bool pictures = false) {
     auto set = std::make_shared<FrameSet>();
-    for (int i = 0; i < n; ++i) set->frames.push_back({"f.png", 0, 0, 1, 1, 0, 0, 1, 1, "f" + std::to_string(i)});
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        set->frames.push_back({pictures ? name + ".png" : "f.png", 0, 0, 1, 1, 0, 0, 1, 1, name});
+    }
     return set;
 }
 
@@ -40,8 +44,9 @@ protected:
     struct Pair {
         eng::Ref<Sprite> scheduled, twin;
     };
-    Pair add(const std::vector<Sequence>& sequences) {
-        Pair p{eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0), eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0)};
+    Pair add(const std::vector<Sequence>& sequences, bool pictures = false) {
+        Pair p{eng::create<Sprite>(nullptr, frameSet(30, pictures), 10.0, 10.0),
+               eng::create<Sprite>(nullptr, frameSet(30, pictures), 10.0, 10.0)};
         for (const Sequence& s : sequences) {
             p.scheduled->addSequence(s);
             p.twin->addSequence(s);
@@ -72,6 +77,7 @@ protected:
             if (!s) continue;
             ASSERT_EQ(s->frame(), pairs[i].twin->frame()) << "sprite " << i << " " << when;
             ASSERT_EQ(s->isPlaying(), pairs[i].twin->isPlaying()) << "sprite " << i << " " << when;
+            ASSERT_EQ(s->path(), pairs[i].twin->path()) << "sprite " << i << " " << when;
         }
     }
 
@@ -89,6 +95,12 @@ TEST_F(AnimationScheduleTest, StepsInTheFramesOfAnUpdateEveryFrame) {
     add({sequence("uneven", {0.1 + 0.2 + 16.4, 33.3, 2400, 160})});
     add({sequence("twice", {50, 70.1}, 2)});
     add({sequence("slow", {5000, 130})});
+    // In step with the monsters, but each frame its own picture; and frames the set lacks
+    // (which leave the frame shown), in sprites in step with each other.
+    add({sequence("monster", std::vector<double>(24, 50))}, true);
+    const Sequence gaps{"gaps", {2, 40, 3, 0, 31, 4}, std::vector<double>(6, 50), 0};
+    add({gaps});
+    add({gaps}, true);
 
     // Changes made before the schedule's frame (as a timer or a contact callback does) and
     // after it (as a later frame listener does), at frames chosen to fall all over the ring.
