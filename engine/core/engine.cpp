@@ -89,7 +89,7 @@ void Engine::flush() {
 }
 
 void Engine::step() {
-    dispatchQueued();
+    if (!queue_.empty()) dispatchQueued();  // most frames: no input came
     clock.tick();
     const double now = clock.nowMs();
     timers.update(now);
