@@ -11,6 +11,7 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     if (i == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
     s.started = false;
     s.blink = false;
+    s.plain = false;
     s.targetKey = target.get();
     s.target = std::move(target);
     s.def = std::move(def);
@@ -70,6 +71,7 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.channelCount = n;
     s.width = t.width.has_value();
     s.height = t.height.has_value();
+    s.plain = !s.blink && !s.width && !s.height && s.def.time > 0;
 }
 
 double Tweens::EaseMemo::at(Easing easing, double p) {
@@ -119,7 +121,18 @@ void Tweens::update(double nowMs) {
             pool_.release(i);
             continue;
         }
-        if (!s.started) {
+        if (s.plain) {
+            // The usual frame: on the way, the properties set from the eased progress.
+            const double p = (nowMs - s.startAt) / s.def.time;
+            if (p < 1.0) {
+                const double e = memo.at(s.def.easing, p);
+                for (int k = 0; k < s.channelCount; ++k) {
+                    const Channel& c = s.channels[k];
+                    o->*c.field = c.from + c.change * e;
+                }
+                continue;
+            }
+        } else if (!s.started) {
             s.started = true;
             begin(s, *o);
             if (s.def.onStart) {

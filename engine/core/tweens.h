@@ -75,6 +75,9 @@ private:
         Channel channels[6];
         int channelCount = 0;
         bool width = false, height = false;
+        /// Started, with a positive time, moving plain properties only (no blink, no
+        /// size): until its end a frame is the eased progress and the channels.
+        bool plain = false;
         void clear() {
             def = TweenDef{};
             target.reset();

@@ -10,6 +10,8 @@ namespace eng::level {
 
 AnimationSchedule::~AnimationSchedule() {
     for (Slot& s : slots_)
+        if (s.due == kFollows) s.sprite->takeTiming(*slots_[s.leader].sprite);
+    for (Slot& s : slots_)
         if (s.sprite) s.sprite->schedule_ = nullptr;
 }
 
@@ -53,6 +55,7 @@ void AnimationSchedule::link(std::uint32_t i, std::int64_t due) {
 void AnimationSchedule::unlink(std::uint32_t i) {
     Slot& s = slots_[i];
     if (s.due == kFollows) {
+        s.sprite->takeTiming(*slots_[s.leader].sprite);
         std::uint32_t* at = &slots_[s.leader].followers;
         while (*at != i) at = &slots_[*at].nextFollower;
         *at = s.nextFollower;
@@ -63,6 +66,7 @@ void AnimationSchedule::unlink(std::uint32_t i) {
     while (s.followers != kNone) {
         const std::uint32_t f = s.followers;
         s.followers = slots_[f].nextFollower;
+        slots_[f].sprite->takeTiming(*s.sprite);
         slots_[f].leader = slots_[f].nextFollower = kNone;
         link(f, kLookNext);
     }
@@ -91,14 +95,19 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
         Slot& s = slots[i];
         const std::uint32_t next = s.next;
         Sprite& sprite = *s.sprite;
+        // Its followers' timing is this, from before the update.
+        const double start = sprite.stepStartMs_, ms = sprite.stepMs_;
+        const std::size_t step = sprite.step_;
         const int stepped = sprite.step(nowMs);
         if (stepped == 1) {
-            // The one step it took, from values kept at hand while the followers change.
-            const double start = sprite.stepStartMs_, ms = sprite.stepMs_;
-            const std::size_t step = sprite.step_;
-            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->follow(start, step, ms);
+            const std::size_t now = sprite.step_;
+            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->follow(now);
         } else if (stepped == 2) {
-            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->step(nowMs);
+            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) {
+                Sprite& follower = *slots[k].sprite;
+                follower.setTiming(start, step, ms);
+                follower.step(nowMs);
+            }
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;
@@ -144,6 +153,8 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
 void AnimationSchedule::lookAtAll(std::int64_t f) {
     heads_ = filled();
     windowEnd_ = (f & ~static_cast<std::int64_t>(kRing - 1)) + kRing;
+    for (Slot& s : slots_)
+        if (s.due == kFollows) s.sprite->takeTiming(*slots_[s.leader].sprite);
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.due = Sprite::kNoFrame;

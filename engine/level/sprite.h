@@ -128,14 +128,19 @@ private:
     /// Whether the two play the same timing from the same state, so that every update
     /// changes both alike (their frames may differ).
     bool inStepWith(const Sprite& o) const;
-    /// Takes the single step a leader (inStepWith this before its update) just took: to
-    /// step `step`, begun at `startMs`, lasting `ms`.
-    void follow(double startMs, std::size_t step, double ms) {
+    /// Shows the frame of step `step`, the single step its leader (inStepWith this) just
+    /// took. While it follows, its own step, start and duration are left as they were:
+    /// the leader's are its, and they are copied over when it leaves the leader.
+    void follow(std::size_t step) {
+        if (plainSteps_) frame_ = stepFrames_[step];
+        else setFrame(stepFrames_[step]);
+    }
+    /// Takes the timing of `o` (its leader).
+    void takeTiming(const Sprite& o) { setTiming(o.stepStartMs_, o.step_, o.stepMs_); }
+    void setTiming(double startMs, std::size_t step, double ms) {
         stepStartMs_ = startMs;
         step_ = step;
         stepMs_ = ms;
-        if (plainSteps_) frame_ = stepFrames_[step];
-        else setFrame(stepFrames_[step]);
     }
     void advance(double nowMs);
     void showStep(std::size_t step);

@@ -155,6 +155,23 @@ TEST_F(AnimationScheduleTest, SpritesStopAndStartAgainInStepWithOthersOrNot) {
     EXPECT_EQ(schedule.size(), 6u);
 }
 
+TEST_F(AnimationScheduleTest, SpritesLetGoInStepGoOnFromTheirStep) {
+    // Three sprites in step; now and then each is paused and played again in one frame
+    // (which starts its step again), one after the other, starting with each in turn:
+    // those after the first were let go by a leader, or let others go.
+    for (int i = 0; i < 3; ++i) add({sequence("run", std::vector<double>(7, 40))});
+    for (int f = 1; f <= 600; ++f) {
+        if (f % 50 == 0)
+            for (std::size_t k = 0; k < 3; ++k)
+                both((static_cast<std::size_t>(f / 50) + k) % 3, [](Sprite& s) {
+                    s.pause();
+                    s.play();
+                });
+        frame();
+        expectSame("after frame " + std::to_string(f));
+    }
+}
+
 TEST_F(AnimationScheduleTest, ARemovedSpriteStopsWhereItWas) {
     auto sprite = eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0);
     sprite->addSequence(sequence("run", std::vector<double>(20, 50)));
@@ -195,6 +212,26 @@ TEST(AnimationScheduleLifetime, EitherSideMayGoFirst) {
         EXPECT_EQ(schedule.size(), 1u);
         for (std::int64_t f = 1; f < 10; ++f) schedule.frame(f);
         EXPECT_EQ(a->frame(), 4);  // 150 ms in (from 0: no engine clock): seven steps, the last frame
+    }
+    // Sprites in step when their schedule goes keep their step.
+    {
+        auto c = std::make_shared<Sprite>(frameSet(4), 10, 10);
+        auto d = std::make_shared<Sprite>(frameSet(4), 10, 10);
+        {
+            AnimationSchedule schedule;
+            for (auto* s : {c.get(), d.get()}) {
+                s->addSequence(sequence("run", {20, 20, 20, 20}));
+                s->setSequence("run");
+                schedule.add(*s);
+            }
+            for (std::int64_t f = 1; f < 4; ++f) schedule.frame(f);  // 50 ms in: frame 3
+        }
+        for (auto* s : {c.get(), d.get()}) {
+            s->pause();
+            s->play();   // step 3 again, from 0 (no engine clock)
+            s->update(25);
+            EXPECT_EQ(s->frame(), 4);
+        }
     }
     a->restart();  // the schedule has gone: nothing to tell
     a->update(45);
