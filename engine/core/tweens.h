@@ -78,8 +78,11 @@ private:
         /// Started, with a positive time, moving plain properties only (no blink, no
         /// size): until its end a frame is the eased progress and the channels.
         bool plain = false;
+        /// Lets go of what it holds (callbacks and their captures, the target); the rest
+        /// is written afresh when the slot is taken again.
         void clear() {
-            def = TweenDef{};
+            def.onStart = nullptr;
+            def.onComplete = nullptr;
             target.reset();
         }
     };
