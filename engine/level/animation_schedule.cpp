@@ -11,8 +11,11 @@ namespace eng::level {
 AnimationSchedule::~AnimationSchedule() {
     for (Slot& s : slots_)
         if (s.due == kFollows) s.sprite->takeTiming(*slots_[s.leader].sprite);
-    for (Slot& s : slots_)
-        if (s.sprite) s.sprite->schedule_ = nullptr;
+    for (Slot& s : slots_) {
+        if (!s.sprite) continue;
+        s.sprite->schedule_ = nullptr;
+        s.sprite->nextFollower_ = nullptr;
+    }
 }
 
 void AnimationSchedule::add(Sprite& sprite) {
@@ -55,19 +58,22 @@ void AnimationSchedule::link(std::uint32_t i, std::int64_t due) {
 void AnimationSchedule::unlink(std::uint32_t i) {
     Slot& s = slots_[i];
     if (s.due == kFollows) {
-        s.sprite->takeTiming(*slots_[s.leader].sprite);
-        std::uint32_t* at = &slots_[s.leader].followers;
-        while (*at != i) at = &slots_[*at].nextFollower;
-        *at = s.nextFollower;
-        s.leader = s.nextFollower = kNone;
+        Sprite* const sprite = s.sprite;
+        sprite->takeTiming(*slots_[s.leader].sprite);
+        Sprite** at = &slots_[s.leader].followers;
+        while (*at != sprite) at = &(*at)->nextFollower_;
+        *at = sprite->nextFollower_;
+        sprite->nextFollower_ = nullptr;
+        s.leader = kNone;
         s.due = Sprite::kNoFrame;
         return;
     }
-    while (s.followers != kNone) {
-        const std::uint32_t f = s.followers;
-        s.followers = slots_[f].nextFollower;
-        slots_[f].sprite->takeTiming(*s.sprite);
-        slots_[f].leader = slots_[f].nextFollower = kNone;
+    while (Sprite* const follower = s.followers) {
+        s.followers = follower->nextFollower_;
+        follower->nextFollower_ = nullptr;
+        follower->takeTiming(*s.sprite);
+        const std::uint32_t f = follower->scheduleSlot_;
+        slots_[f].leader = kNone;
         link(f, kLookNext);
     }
     if (s.due == Sprite::kNoFrame) return;
@@ -101,12 +107,11 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
         const int stepped = sprite.step(nowMs);
         if (stepped == 1) {
             const std::size_t now = sprite.step_;
-            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) slots[k].sprite->follow(now);
+            for (Sprite* f = s.followers; f; f = f->nextFollower_) f->follow(now);
         } else if (stepped == 2) {
-            for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) {
-                Sprite& follower = *slots[k].sprite;
-                follower.setTiming(start, step, ms);
-                follower.step(nowMs);
+            for (Sprite* f = s.followers; f; f = f->nextFollower_) {
+                f->setTiming(start, step, ms);
+                f->step(nowMs);
             }
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
@@ -121,15 +126,15 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
             if (together == Sprite::kNoFrame) together = lastDue;
             kept = lastDue == together;
         }
-        if (kept && lead != kNone && s.followers == kNone && sprite.inStepWith(*slots[lead].sprite)) {
+        if (kept && lead != kNone && !s.followers && sprite.inStepWith(*slots[lead].sprite)) {
             // From now on it takes the steps of the one before.
             if (s.prev != kNone) slots[s.prev].next = next;
             else head = next;
             if (next != kNone) slots[next].prev = s.prev;
             s.due = kFollows;
             s.leader = lead;
-            s.nextFollower = slots[lead].followers;
-            slots[lead].followers = i;
+            sprite.nextFollower_ = slots[lead].followers;
+            slots[lead].followers = &sprite;
         } else if (kept) {
             s.due = lastDue;
             tail = i;
@@ -158,8 +163,11 @@ void AnimationSchedule::lookAtAll(std::int64_t f) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.due = Sprite::kNoFrame;
-        s.leader = s.followers = s.nextFollower = kNone;
-        if (s.sprite) link(i, kLookNext);
+        s.leader = kNone;
+        s.followers = nullptr;
+        if (!s.sprite) continue;
+        s.sprite->nextFollower_ = nullptr;
+        link(i, kLookNext);
     }
 }
 

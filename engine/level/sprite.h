@@ -176,6 +176,8 @@ private:
     /// The schedule that plays this sprite and its place there; null when none does.
     AnimationSchedule* schedule_ = nullptr;
     std::uint32_t scheduleSlot_ = 0;
+    /// The next sprite that follows the same leader there (see AnimationSchedule).
+    Sprite* nextFollower_ = nullptr;
 };
 
 }  // namespace eng::level
