@@ -74,7 +74,7 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.plain = !s.blink && !s.width && !s.height && s.def.time > 0;
 }
 
-double Tweens::EaseMemo::at(Easing easing, double p) {
+inline double Tweens::EaseMemo::at(Easing easing, double p) {
     // The same curve at the same progress, bit for bit, gives the same value.
     const std::uint64_t bits = bitsOf(p);
     if (easing != lastEasing || bits != lastBits) {

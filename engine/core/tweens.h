@@ -94,7 +94,7 @@ private:
         /// To begin with: a NaN no progress is made as, and what the linear curve gives it.
         std::uint64_t lastBits = ~std::uint64_t{0};
         double last = fromBits(~std::uint64_t{0});
-        double at(Easing easing, double p);
+        [[gnu::always_inline]] inline double at(Easing easing, double p);
     };
     /// Reads the start values and lists the channels (when the tween starts).
     static void begin(Slot& s, DisplayObject& o);
