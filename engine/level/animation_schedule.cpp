@@ -60,21 +60,28 @@ void AnimationSchedule::unlink(std::uint32_t i) {
     if (s.due == kFollows) {
         Sprite* const sprite = s.sprite;
         sprite->takeTiming(*slots_[s.leader].sprite);
-        Sprite** at = &slots_[s.leader].followers;
-        while (*at != sprite) at = &(*at)->nextFollower_;
+        // (Its list is the one it joined; setSequence() changes its steps just before it leaves.)
+        Sprite** at = &slots_[s.leader].followers[0];
+        while (*at && *at != sprite) at = &(*at)->nextFollower_;
+        if (!*at) {
+            at = &slots_[s.leader].followers[1];
+            while (*at != sprite) at = &(*at)->nextFollower_;
+        }
         *at = sprite->nextFollower_;
         sprite->nextFollower_ = nullptr;
         s.leader = kNone;
         s.due = Sprite::kNoFrame;
         return;
     }
-    while (Sprite* const follower = s.followers) {
-        s.followers = follower->nextFollower_;
-        follower->nextFollower_ = nullptr;
-        follower->takeTiming(*s.sprite);
-        const std::uint32_t f = follower->scheduleSlot_;
-        slots_[f].leader = kNone;
-        link(f, kLookNext);
+    for (Sprite*& first : s.followers) {
+        while (Sprite* const follower = first) {
+            first = follower->nextFollower_;
+            follower->nextFollower_ = nullptr;
+            follower->takeTiming(*s.sprite);
+            const std::uint32_t f = follower->scheduleSlot_;
+            slots_[f].leader = kNone;
+            link(f, kLookNext);
+        }
     }
     if (s.due == Sprite::kNoFrame) return;
     if (s.prev != kNone) slots_[s.prev].next = s.next;
@@ -107,12 +114,14 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
         const int stepped = sprite.step(nowMs);
         if (stepped == 1) {
             const std::size_t now = sprite.step_;
-            for (Sprite* f = s.followers; f; f = f->nextFollower_) f->follow(now);
+            for (Sprite* f = s.followers[0]; f; f = f->nextFollower_) f->frame_ = f->stepFrames_[now];
+            for (Sprite* f = s.followers[1]; f; f = f->nextFollower_) f->setFrame(f->stepFrames_[now]);
         } else if (stepped == 2) {
-            for (Sprite* f = s.followers; f; f = f->nextFollower_) {
-                f->setTiming(start, step, ms);
-                f->step(nowMs);
-            }
+            for (Sprite* first : s.followers)
+                for (Sprite* f = first; f; f = f->nextFollower_) {
+                    f->setTiming(start, step, ms);
+                    f->step(nowMs);
+                }
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;
@@ -126,15 +135,16 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
             if (together == Sprite::kNoFrame) together = lastDue;
             kept = lastDue == together;
         }
-        if (kept && lead != kNone && !s.followers && sprite.inStepWith(*slots[lead].sprite)) {
+        if (kept && lead != kNone && !s.hasFollowers() && sprite.inStepWith(*slots[lead].sprite)) {
             // From now on it takes the steps of the one before.
             if (s.prev != kNone) slots[s.prev].next = next;
             else head = next;
             if (next != kNone) slots[next].prev = s.prev;
             s.due = kFollows;
             s.leader = lead;
-            sprite.nextFollower_ = slots[lead].followers;
-            slots[lead].followers = &sprite;
+            Sprite*& first = slots[lead].followers[sprite.plainSteps_ ? 0 : 1];
+            sprite.nextFollower_ = first;
+            first = &sprite;
         } else if (kept) {
             s.due = lastDue;
             tail = i;
@@ -164,7 +174,7 @@ void AnimationSchedule::lookAtAll(std::int64_t f) {
         Slot& s = slots_[i];
         s.due = Sprite::kNoFrame;
         s.leader = kNone;
-        s.followers = nullptr;
+        s.followers[0] = s.followers[1] = nullptr;
         if (!s.sprite) continue;
         s.sprite->nextFollower_ = nullptr;
         link(i, kLookNext);

@@ -64,9 +64,11 @@ private:
         std::int64_t due = INT64_MAX;
         std::uint32_t prev = kNone, next = kNone;
         std::uint32_t leader = kNone;  ///< whom it follows
-        /// A leader's first follower; the others are linked through the sprites
-        /// (Sprite::nextFollower_), so that a step reaches each with one load.
-        Sprite* followers = nullptr;
+        /// A leader's followers, linked through the sprites (Sprite::nextFollower_) so
+        /// that a step reaches each with one load: those whose frames show by storing an
+        /// index (Sprite::plainSteps_) apart from the others.
+        Sprite* followers[2] = {nullptr, nullptr};
+        bool hasFollowers() const { return followers[0] || followers[1]; }
     };
     std::uint32_t listOf(std::int64_t due) const {
         if (due == kLookNext) return kNext;

@@ -128,13 +128,9 @@ private:
     /// Whether the two play the same timing from the same state, so that every update
     /// changes both alike (their frames may differ).
     bool inStepWith(const Sprite& o) const;
-    /// Shows the frame of step `step`, the single step its leader (inStepWith this) just
-    /// took. While it follows, its own step, start and duration are left as they were:
-    /// the leader's are its, and they are copied over when it leaves the leader.
-    void follow(std::size_t step) {
-        if (plainSteps_) frame_ = stepFrames_[step];
-        else setFrame(stepFrames_[step]);
-    }
+    /// A sprite that follows a leader (inStepWith it) shows the frame of each single step
+    /// the leader takes (the schedule does that). Its own step, start and duration are left
+    /// as they were meanwhile: the leader's are its, copied over when it leaves the leader.
     /// Takes the timing of `o` (its leader).
     void takeTiming(const Sprite& o) { setTiming(o.stepStartMs_, o.step_, o.stepMs_); }
     void setTiming(double startMs, std::size_t step, double ms) {
