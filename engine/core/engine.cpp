@@ -79,12 +79,16 @@ void Engine::dispatchQueued() {
     dispatching_.clear();
 }
 
-void Engine::flush() {
-    scenes_->flush(clock.nowMs());
+void Engine::releaseRemoved() {
     for (int pass = 0; pass < 10 && !graveyard_.empty(); ++pass) {
         releasing_.swap(graveyard_);
         releasing_.clear();
     }
+}
+
+void Engine::flush(double nowMs) {
+    scenes_->flush(nowMs);
+    if (!graveyard_.empty()) releaseRemoved();
     frameEnd.emit();
 }
 
@@ -97,7 +101,7 @@ void Engine::step() {
     scenes_->update(now);
     physicsStep.emit(kFrameMs);
     enterFrame.emit();
-    flush();
+    flush(now);
 }
 
 void Engine::advanceFrames(int frames) {
