@@ -116,12 +116,22 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
             const std::size_t now = sprite.step_;
             for (Sprite* f = s.followers[0]; f; f = f->nextFollower_) f->frame_ = f->stepFrames_[now];
             for (Sprite* f = s.followers[1]; f; f = f->nextFollower_) f->setFrame(f->stepFrames_[now]);
-        } else if (stepped == 2) {
-            for (Sprite* first : s.followers)
-                for (Sprite* f = first; f; f = f->nextFollower_) {
-                    f->setTiming(start, step, ms);
-                    f->step(nowMs);
-                }
+        } else if (stepped != 0) {
+            // Followers whose steps only store a frame index take what the update did: its
+            // loops, whether it still plays, and the frame of the step it came to, if it
+            // showed one. The others make the update themselves, from the leader's timing.
+            const std::size_t now = sprite.step_;
+            const int loops = sprite.loopsDone_;
+            const bool playing = sprite.playing_;
+            for (Sprite* f = s.followers[0]; f; f = f->nextFollower_) {
+                f->loopsDone_ = loops;
+                f->playing_ = playing;
+                if (stepped == 2) f->frame_ = f->stepFrames_[now];
+            }
+            for (Sprite* f = s.followers[1]; f; f = f->nextFollower_) {
+                f->setTiming(start, step, ms);
+                f->step(nowMs);
+            }
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;

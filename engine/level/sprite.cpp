@@ -194,23 +194,27 @@ void Sprite::showStep(std::size_t step) {
     setFrame(stepFrames_[step]);
 }
 
-void Sprite::advance(double nowMs) {
+bool Sprite::advance(double nowMs) {
     // Called once the active step is over (update() has checked): catch up over as many
     // steps as the time passed covers.
+    bool shown = false;
     do {
         stepStartMs_ += stepMs_;
         if (step_ + 1 < stepCount_) {
             showStep(step_ + 1);
+            shown = true;
             continue;
         }
         ++loopsDone_;
         if (loopCount_ > 0 && loopsDone_ >= loopCount_) {
             playing_ = false;
             stepMs_ = kInfinity;
-            return;
+            return shown;
         }
         showStep(0);
+        shown = true;
     } while (nowMs - stepStartMs_ >= stepMs_);
+    return shown;
 }
 
 std::int64_t Sprite::dueFrame() const {

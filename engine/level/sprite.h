@@ -108,7 +108,8 @@ protected:
 private:
     friend class AnimationSchedule;
     /// update() for the schedule: 0 when no step ended, 1 when just one did and the next
-    /// is not over too (the usual case, done here), 2 after any other change.
+    /// is not over too (the usual case, done here); after any other change 2, or 3 when
+    /// the sequence ended without showing another step.
     int step(double nowMs) {
         if (!(nowMs - stepStartMs_ >= stepMs_)) return 0;
         const std::size_t next = step_ + 1;
@@ -122,8 +123,7 @@ private:
                 return 1;
             }
         }
-        advance(nowMs);
-        return 2;
+        return advance(nowMs) ? 2 : 3;
     }
     /// Whether the two play the same timing from the same state, so that every update
     /// changes both alike (their frames may differ).
@@ -138,7 +138,8 @@ private:
         step_ = step;
         stepMs_ = ms;
     }
-    void advance(double nowMs);
+    /// Whether it showed a step.
+    bool advance(double nowMs);
     void showStep(std::size_t step);
     /// Sets the path to the shown frame's picture. Kept out of line: the frame steps stay
     /// small for the frame sets (nearly all) where it never runs.

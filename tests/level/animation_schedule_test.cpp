@@ -172,6 +172,32 @@ TEST_F(AnimationScheduleTest, SpritesLetGoInStepGoOnFromTheirStep) {
     }
 }
 
+TEST_F(AnimationScheduleTest, SpritesInStepCatchUpAndStopTogether) {
+    // Steps shorter than a frame, so that an update goes over several (and round the
+    // sequence), and sequences that end, in sprites in step with one another: of one
+    // picture, of a picture each, and with frames the set lacks. Between, a frame is shown
+    // by hand (which the end of a sequence leaves), and one of them is paused and played
+    // again after a loop, letting the others go on their own.
+    const Sequence flicker = sequence("flicker", {5, 7, 30}, 3), flash = sequence("flash", {3, 4, 2});
+    const Sequence gaps{"gaps", {2, 40, 3}, {5, 7, 30}, 3};
+    for (bool pictures : {false, false, true, true}) add({flicker, flash, gaps}, pictures);
+    const char* const names[] = {"flicker", "flash", "gaps"};
+    for (int f = 1; f <= 1200; ++f) {
+        if (f % 40 == 0)
+            for (std::size_t k = 0; k < pairs.size(); ++k)
+                both(k, [&](Sprite& s) { s.setSequence(names[f / 40 % 3]); });
+        if (f % 40 == 4)
+            both(static_cast<std::size_t>(f / 40) % pairs.size(), [](Sprite& s) {
+                s.pause();
+                s.play();
+            });
+        if (f % 40 == 6)
+            for (std::size_t k = 0; k < pairs.size(); ++k) both(k, [](Sprite& s) { s.setFrame(9); });
+        frame();
+        expectSame("after frame " + std::to_string(f));
+    }
+}
+
 TEST_F(AnimationScheduleTest, ARemovedSpriteStopsWhereItWas) {
     auto sprite = eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0);
     sprite->addSequence(sequence("run", std::vector<double>(20, 50)));
