@@ -115,14 +115,16 @@ void Tweens::update(double nowMs) {
     EaseMemo memo;
     for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
-        if (!s.active || nowMs + 1e-6 < s.startAt) continue;
-        DisplayObject* o = s.target.get();
-        if (!o) {
-            pool_.release(i);
-            continue;
-        }
+        if (!s.active) continue;
+        DisplayObject* o = nullptr;
         if (s.plain) {
-            // The usual frame: on the way, the properties set from the eased progress.
+            // The usual frame: on the way, the properties set from the eased progress. (It
+            // has started: its start lies behind, and the time only goes on.)
+            o = s.target.get();
+            if (!o) {
+                pool_.release(i);
+                continue;
+            }
             const double p = (nowMs - s.startAt) / s.def.time;
             if (p < 1.0) {
                 const double e = memo.at(s.def.easing, p);
@@ -132,7 +134,15 @@ void Tweens::update(double nowMs) {
                 }
                 continue;
             }
-        } else if (!s.started) {
+        } else {
+            if (nowMs + 1e-6 < s.startAt) continue;
+            o = s.target.get();
+            if (!o) {
+                pool_.release(i);
+                continue;
+            }
+        }
+        if (!s.started) {
             s.started = true;
             begin(s, *o);
             if (s.def.onStart) {

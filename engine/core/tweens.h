@@ -47,6 +47,7 @@ public:
     std::size_t activeCount() const { return pool_.activeCount(); }
 
     void setNow(double nowMs) { now_ = nowMs; }
+    /// Advances every tween to `nowMs`; successive calls never go back in time.
     void update(double nowMs);
 
 private:
