@@ -79,17 +79,21 @@ void Engine::dispatchQueued() {
     dispatching_.clear();
 }
 
-void Engine::flush() {
-    scenes_->flush(clock.nowMs());
+void Engine::releaseRemoved() {
     for (int pass = 0; pass < 10 && !graveyard_.empty(); ++pass) {
         releasing_.swap(graveyard_);
         releasing_.clear();
     }
+}
+
+void Engine::flush(double nowMs) {
+    scenes_->flush(nowMs);
+    if (!graveyard_.empty()) releaseRemoved();
     frameEnd.emit();
 }
 
 void Engine::step() {
-    dispatchQueued();
+    if (!queue_.empty()) dispatchQueued();  // most frames: no input came
     clock.tick();
     const double now = clock.nowMs();
     timers.update(now);
@@ -97,7 +101,7 @@ void Engine::step() {
     scenes_->update(now);
     physicsStep.emit(kFrameMs);
     enterFrame.emit();
-    flush();
+    flush(now);
 }
 
 void Engine::advanceFrames(int frames) {

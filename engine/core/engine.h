@@ -111,7 +111,9 @@ private:
     };
     using Queued = std::variant<TouchEvent, KeyEvent, AxisEvent, InputDeviceEvent, ResizeRequest>;
     void dispatchQueued();
-    void flush();
+    void flush(double nowMs);
+    /// Lets go of the objects removed in the frame (and of those their release removes).
+    [[gnu::noinline]] void releaseRemoved();
 
     std::shared_ptr<Group> root_;
     std::unique_ptr<SceneManager> scenes_;

@@ -53,6 +53,16 @@ public:
 
     /// Calls every live callback in order; returns true when any reported "handled".
     bool emit(Args... args) {
+        // (A list with no live callback has nothing to drop either: removals compact the
+        // list at once unless a walk runs, and that walk compacts it when it ends.)
+        return alive_ != 0 && walk(args...);
+    }
+
+    std::size_t size() const { return alive_; }
+    bool empty() const { return alive_ == 0; }
+
+private:
+    bool walk(Args... args) {
         ++depth_;
         bool handled = false;
         const std::size_t n = alive_ + dead_;  // entries_.size(), without the deque's arithmetic
@@ -71,10 +81,6 @@ public:
         return handled;
     }
 
-    std::size_t size() const { return alive_; }
-    bool empty() const { return alive_ == 0; }
-
-private:
     struct Entry {
         ListenerId id = 0;
         std::function<bool(Args...)> fn;

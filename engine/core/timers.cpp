@@ -11,6 +11,7 @@ TimerHandle Timers::performWithDelay(double delayMs, Callback fn, int iterations
     // frame in which more timers fall due together than ever before does not allocate.
     if (dueIndex_.capacity() < pool_.size()) dueIndex_.reserve(std::max<std::size_t>(pool_.size(), 2 * dueIndex_.capacity()));
     Slot& s = pool_[index];
+    if (index == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
     s.paused = false;
     s.delay = std::max(0.0, delayMs);
     s.dueAt = now_ + s.delay;
@@ -60,13 +61,11 @@ void Timers::cancelOwner(OwnerId owner) {
     }
 }
 
-void Timers::update(double nowMs) {
-    now_ = nowMs;
-    constexpr double kEpsilon = 1e-6;
-    if (!(earliestDue_ <= nowMs + kEpsilon)) return;  // nothing is due yet
+void Timers::fire(double nowMs) {
     dueIndex_.clear();
-    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
-        const Slot& s = pool_[i];
+    const auto slots = static_cast<std::uint32_t>(slots_.size());
+    for (std::uint32_t i = 0; i < slots; ++i) {
+        const Slot& s = *slots_[i];
         if (s.active && !s.paused && s.dueAt <= nowMs + kEpsilon) dueIndex_.push_back(i);
     }
     if (dueIndex_.empty()) {
@@ -74,8 +73,8 @@ void Timers::update(double nowMs) {
         return;
     }
     std::sort(dueIndex_.begin(), dueIndex_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const Slot& x = pool_[a];
-        const Slot& y = pool_[b];
+        const Slot& x = *slots_[a];
+        const Slot& y = *slots_[b];
         if (x.dueAt != y.dueAt) return x.dueAt < y.dueAt;
         return x.seq < y.seq;
     });
@@ -84,7 +83,7 @@ void Timers::update(double nowMs) {
     const std::size_t n = dueIndex_.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t i = dueIndex_[k];
-        Slot& s = pool_[i];
+        Slot& s = *slots_[i];
         // An earlier callback of this frame may have cancelled or paused it.
         if (!s.active || s.paused || s.dueAt > nowMs + kEpsilon) continue;
         ++s.count;
@@ -105,10 +104,8 @@ void Timers::update(double nowMs) {
 
 void Timers::refreshEarliestDue() {
     earliestDue_ = std::numeric_limits<double>::infinity();
-    for (std::uint32_t i = 0; i < pool_.size(); ++i) {
-        const Slot& s = pool_[i];
-        if (s.active && !s.paused) noteDue(s.dueAt);
-    }
+    for (const Slot* s : slots_)
+        if (s->active && !s->paused) noteDue(s->dueAt);
 }
 
 }  // namespace eng

@@ -42,7 +42,10 @@ public:
     /// Sets the time used for new timers (the engine keeps it equal to its clock).
     void setNow(double nowMs) { now_ = nowMs; }
     /// Fires every timer that is due at `nowMs`, in order of due time then creation.
-    void update(double nowMs);
+    void update(double nowMs) {
+        now_ = nowMs;
+        if (earliestDue_ <= nowMs + kEpsilon) fire(nowMs);  // most frames: nothing is due yet
+    }
 
 private:
     struct Slot {
@@ -62,6 +65,9 @@ private:
     Slot* find(TimerHandle h) { return pool_.find(h.index, h.generation); }
     const Slot* find(TimerHandle h) const { return pool_.find(h.index, h.generation); }
 
+    /// Times within this of each other count as the same.
+    static constexpr double kEpsilon = 1e-6;
+    void fire(double nowMs);
     void refreshEarliestDue();
     /// A new due time: the earliest bound comes down to it if it is earlier.
     void noteDue(double dueAt) {
@@ -69,6 +75,7 @@ private:
     }
 
     SlotPool<Slot> pool_;
+    std::vector<Slot*> slots_;  ///< slot i's place, so the scans do no deque arithmetic
     std::vector<std::uint32_t> dueIndex_;
     std::uint64_t seq_ = 0;
     double now_ = 0;

@@ -11,6 +11,7 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     if (i == slots_.size()) slots_.push_back(&s);  // the pool keeps its slots in place
     s.started = false;
     s.blink = false;
+    s.plain = false;
     s.targetKey = target.get();
     s.target = std::move(target);
     s.def = std::move(def);
@@ -70,9 +71,10 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     s.channelCount = n;
     s.width = t.width.has_value();
     s.height = t.height.has_value();
+    s.plain = !s.blink && !s.width && !s.height && s.def.time > 0;
 }
 
-double Tweens::EaseMemo::at(Easing easing, double p) {
+inline double Tweens::EaseMemo::at(Easing easing, double p) {
     // The same curve at the same progress, bit for bit, gives the same value.
     const std::uint64_t bits = bitsOf(p);
     if (easing != lastEasing || bits != lastBits) {
@@ -113,11 +115,32 @@ void Tweens::update(double nowMs) {
     EaseMemo memo;
     for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
-        if (!s.active || nowMs + 1e-6 < s.startAt) continue;
-        DisplayObject* o = s.target.get();
-        if (!o) {
-            pool_.release(i);
-            continue;
+        if (!s.active) continue;
+        DisplayObject* o = nullptr;
+        if (s.plain) {
+            // The usual frame: on the way, the properties set from the eased progress. (It
+            // has started: its start lies behind, and the time only goes on.)
+            o = s.target.get();
+            if (!o) {
+                pool_.release(i);
+                continue;
+            }
+            const double p = (nowMs - s.startAt) / s.def.time;
+            if (p < 1.0) {
+                const double e = memo.at(s.def.easing, p);
+                for (int k = 0; k < s.channelCount; ++k) {
+                    const Channel& c = s.channels[k];
+                    o->*c.field = c.from + c.change * e;
+                }
+                continue;
+            }
+        } else {
+            if (nowMs + 1e-6 < s.startAt) continue;
+            o = s.target.get();
+            if (!o) {
+                pool_.release(i);
+                continue;
+            }
         }
         if (!s.started) {
             s.started = true;

@@ -47,6 +47,7 @@ public:
     std::size_t activeCount() const { return pool_.activeCount(); }
 
     void setNow(double nowMs) { now_ = nowMs; }
+    /// Advances every tween to `nowMs`; successive calls never go back in time.
     void update(double nowMs);
 
 private:
@@ -75,8 +76,14 @@ private:
         Channel channels[6];
         int channelCount = 0;
         bool width = false, height = false;
+        /// Started, with a positive time, moving plain properties only (no blink, no
+        /// size): until its end a frame is the eased progress and the channels.
+        bool plain = false;
+        /// Lets go of what it holds (callbacks and their captures, the target); the rest
+        /// is written afresh when the slot is taken again.
         void clear() {
-            def = TweenDef{};
+            def.onStart = nullptr;
+            def.onComplete = nullptr;
             target.reset();
         }
     };
@@ -88,7 +95,7 @@ private:
         /// To begin with: a NaN no progress is made as, and what the linear curve gives it.
         std::uint64_t lastBits = ~std::uint64_t{0};
         double last = fromBits(~std::uint64_t{0});
-        double at(Easing easing, double p);
+        [[gnu::always_inline]] inline double at(Easing easing, double p);
     };
     /// Reads the start values and lists the channels (when the tween starts).
     static void begin(Slot& s, DisplayObject& o);

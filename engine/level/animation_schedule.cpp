@@ -10,7 +10,12 @@ namespace eng::level {
 
 AnimationSchedule::~AnimationSchedule() {
     for (Slot& s : slots_)
-        if (s.sprite) s.sprite->schedule_ = nullptr;
+        if (s.due == kFollows) s.sprite->takeTiming(*slots_[s.leader].sprite);
+    for (Slot& s : slots_) {
+        if (!s.sprite) continue;
+        s.sprite->schedule_ = nullptr;
+        s.sprite->nextFollower_ = nullptr;
+    }
 }
 
 void AnimationSchedule::add(Sprite& sprite) {
@@ -53,18 +58,30 @@ void AnimationSchedule::link(std::uint32_t i, std::int64_t due) {
 void AnimationSchedule::unlink(std::uint32_t i) {
     Slot& s = slots_[i];
     if (s.due == kFollows) {
-        std::uint32_t* at = &slots_[s.leader].followers;
-        while (*at != i) at = &slots_[*at].nextFollower;
-        *at = s.nextFollower;
-        s.leader = s.nextFollower = kNone;
+        Sprite* const sprite = s.sprite;
+        sprite->takeTiming(*slots_[s.leader].sprite);
+        // (Its list is the one it joined; setSequence() changes its steps just before it leaves.)
+        Sprite** at = &slots_[s.leader].followers[0];
+        while (*at && *at != sprite) at = &(*at)->nextFollower_;
+        if (!*at) {
+            at = &slots_[s.leader].followers[1];
+            while (*at != sprite) at = &(*at)->nextFollower_;
+        }
+        *at = sprite->nextFollower_;
+        sprite->nextFollower_ = nullptr;
+        s.leader = kNone;
         s.due = Sprite::kNoFrame;
         return;
     }
-    while (s.followers != kNone) {
-        const std::uint32_t f = s.followers;
-        s.followers = slots_[f].nextFollower;
-        slots_[f].leader = slots_[f].nextFollower = kNone;
-        link(f, kLookNext);
+    for (Sprite*& first : s.followers) {
+        while (Sprite* const follower = first) {
+            first = follower->nextFollower_;
+            follower->nextFollower_ = nullptr;
+            follower->takeTiming(*s.sprite);
+            const std::uint32_t f = follower->scheduleSlot_;
+            slots_[f].leader = kNone;
+            link(f, kLookNext);
+        }
     }
     if (s.due == Sprite::kNoFrame) return;
     if (s.prev != kNone) slots_[s.prev].next = s.next;
@@ -91,11 +108,30 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
         Slot& s = slots[i];
         const std::uint32_t next = s.next;
         Sprite& sprite = *s.sprite;
+        // Its followers' timing is this, from before the update.
+        const double start = sprite.stepStartMs_, ms = sprite.stepMs_;
+        const std::size_t step = sprite.step_;
         const int stepped = sprite.step(nowMs);
-        for (std::uint32_t k = s.followers; k != kNone; k = slots[k].nextFollower) {
-            Sprite& follower = *slots[k].sprite;
-            if (stepped == 1) follower.follow(sprite);
-            else if (stepped == 2) follower.step(nowMs);
+        if (stepped == 1) {
+            const std::size_t now = sprite.step_;
+            for (Sprite* f = s.followers[0]; f; f = f->nextFollower_) f->frame_ = f->stepFrames_[now];
+            for (Sprite* f = s.followers[1]; f; f = f->nextFollower_) f->setFrame(f->stepFrames_[now]);
+        } else if (stepped != 0) {
+            // Followers whose steps only store a frame index take what the update did: its
+            // loops, whether it still plays, and the frame of the step it came to, if it
+            // showed one. The others make the update themselves, from the leader's timing.
+            const std::size_t now = sprite.step_;
+            const int loops = sprite.loopsDone_;
+            const bool playing = sprite.playing_;
+            for (Sprite* f = s.followers[0]; f; f = f->nextFollower_) {
+                f->loopsDone_ = loops;
+                f->playing_ = playing;
+                if (stepped == 2) f->frame_ = f->stepFrames_[now];
+            }
+            for (Sprite* f = s.followers[1]; f; f = f->nextFollower_) {
+                f->setTiming(start, step, ms);
+                f->step(nowMs);
+            }
         }
         if (sprite.stepStartMs_ != lastStart || sprite.stepMs_ != lastMs) {
             lastStart = sprite.stepStartMs_;
@@ -109,15 +145,16 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
             if (together == Sprite::kNoFrame) together = lastDue;
             kept = lastDue == together;
         }
-        if (kept && lead != kNone && s.followers == kNone && sprite.inStepWith(*slots[lead].sprite)) {
+        if (kept && lead != kNone && !s.hasFollowers() && sprite.inStepWith(*slots[lead].sprite)) {
             // From now on it takes the steps of the one before.
             if (s.prev != kNone) slots[s.prev].next = next;
             else head = next;
             if (next != kNone) slots[next].prev = s.prev;
             s.due = kFollows;
             s.leader = lead;
-            s.nextFollower = slots[lead].followers;
-            slots[lead].followers = i;
+            Sprite*& first = slots[lead].followers[sprite.plainSteps_ ? 0 : 1];
+            sprite.nextFollower_ = first;
+            first = &sprite;
         } else if (kept) {
             s.due = lastDue;
             tail = i;
@@ -141,11 +178,16 @@ void AnimationSchedule::run(std::uint32_t list, std::int64_t f) {
 void AnimationSchedule::lookAtAll(std::int64_t f) {
     heads_ = filled();
     windowEnd_ = (f & ~static_cast<std::int64_t>(kRing - 1)) + kRing;
+    for (Slot& s : slots_)
+        if (s.due == kFollows) s.sprite->takeTiming(*slots_[s.leader].sprite);
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.due = Sprite::kNoFrame;
-        s.leader = s.followers = s.nextFollower = kNone;
-        if (s.sprite) link(i, kLookNext);
+        s.leader = kNone;
+        s.followers[0] = s.followers[1] = nullptr;
+        if (!s.sprite) continue;
+        s.sprite->nextFollower_ = nullptr;
+        link(i, kLookNext);
     }
 }
 

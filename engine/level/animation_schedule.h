@@ -63,9 +63,12 @@ private:
         /// that frame while it lies before windowEnd_, else the later list.
         std::int64_t due = INT64_MAX;
         std::uint32_t prev = kNone, next = kNone;
-        std::uint32_t leader = kNone;        ///< whom it follows
-        std::uint32_t followers = kNone;     ///< a leader's first follower
-        std::uint32_t nextFollower = kNone;  ///< the next follower of the same leader
+        std::uint32_t leader = kNone;  ///< whom it follows
+        /// A leader's followers, linked through the sprites (Sprite::nextFollower_) so
+        /// that a step reaches each with one load: those whose frames show by storing an
+        /// index (Sprite::plainSteps_) apart from the others.
+        Sprite* followers[2] = {nullptr, nullptr};
+        bool hasFollowers() const { return followers[0] || followers[1]; }
     };
     std::uint32_t listOf(std::int64_t due) const {
         if (due == kLookNext) return kNext;

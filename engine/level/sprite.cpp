@@ -77,6 +77,8 @@ void Sprite::onRemoved() {
     Image::onRemoved();
 }
 
+// A change to the timing wakes the sprite before it is made: a sprite that follows
+// another takes its leader's timing as it leaves (see AnimationSchedule::unlink).
 void Sprite::wake() {
     if (schedule_) schedule_->wake(scheduleSlot_);
 }
@@ -96,6 +98,7 @@ void Sprite::bindActive() {
     stepDurations_ = s.durationsMs.data();
     stepCount_ = s.frames.size();
     loopCount_ = s.loopCount;
+    plainSteps_ = onePicture_ && std::all_of(s.frames.begin(), s.frames.end(), [&](int f) { return f >= 1 && f <= frameCount_; });
 }
 
 bool Sprite::inStepWith(const Sprite& o) const {
@@ -118,14 +121,16 @@ void Sprite::addSequence(Sequence s) {
     for (auto& d : s.durationsMs) d = std::max(d, 1.0);
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
         if (sequences_[i].name != s.name) continue;
-        sequences_[i] = std::move(s);
         if (active_ == static_cast<int>(i)) {
-            // The active one changed under its step: the step keeps its start, with the
+            // The active one changes under its step: the step keeps its start, with the
             // new duration (a step past the new end goes back to the first).
+            wake();
+            sequences_[i] = std::move(s);
             bindActive();
             if (step_ >= stepCount_) step_ = 0;
             if (playing_) stepMs_ = stepDurations_[step_];
-            wake();
+        } else {
+            sequences_[i] = std::move(s);
         }
         return;
     }
@@ -162,25 +167,25 @@ bool Sprite::setSequence(const std::string& name) {
 
 void Sprite::restart() {
     if (active_ < 0) return;
+    wake();
     loopsDone_ = 0;
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
     showStep(0);
-    wake();
 }
 
 void Sprite::play() {
     if (active_ < 0 || playing_) return;
+    wake();
     playing_ = true;
     stepStartMs_ = hasEngine() ? engine().clock.nowMs() : 0;
     stepMs_ = stepDurations_[step_];
-    wake();
 }
 
 void Sprite::pause() {
+    wake();  // (it no longer plays in step with others)
     playing_ = false;
     stepMs_ = kInfinity;
-    wake();  // (it no longer plays in step with others)
 }
 
 void Sprite::showStep(std::size_t step) {
@@ -189,23 +194,27 @@ void Sprite::showStep(std::size_t step) {
     setFrame(stepFrames_[step]);
 }
 
-void Sprite::advance(double nowMs) {
+bool Sprite::advance(double nowMs) {
     // Called once the active step is over (update() has checked): catch up over as many
     // steps as the time passed covers.
+    bool shown = false;
     do {
         stepStartMs_ += stepMs_;
         if (step_ + 1 < stepCount_) {
             showStep(step_ + 1);
+            shown = true;
             continue;
         }
         ++loopsDone_;
         if (loopCount_ > 0 && loopsDone_ >= loopCount_) {
             playing_ = false;
             stepMs_ = kInfinity;
-            return;
+            return shown;
         }
         showStep(0);
+        shown = true;
     } while (nowMs - stepStartMs_ >= stepMs_);
+    return shown;
 }
 
 std::int64_t Sprite::dueFrame() const {

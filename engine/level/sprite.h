@@ -108,7 +108,8 @@ protected:
 private:
     friend class AnimationSchedule;
     /// update() for the schedule: 0 when no step ended, 1 when just one did and the next
-    /// is not over too (the usual case, done here), 2 after any other change.
+    /// is not over too (the usual case, done here); after any other change 2, or 3 when
+    /// the sequence ended without showing another step.
     int step(double nowMs) {
         if (!(nowMs - stepStartMs_ >= stepMs_)) return 0;
         const std::size_t next = step_ + 1;
@@ -122,20 +123,23 @@ private:
                 return 1;
             }
         }
-        advance(nowMs);
-        return 2;
+        return advance(nowMs) ? 2 : 3;
     }
     /// Whether the two play the same timing from the same state, so that every update
     /// changes both alike (their frames may differ).
     bool inStepWith(const Sprite& o) const;
-    /// Takes the single step `leader` (inStepWith this before its update) just took.
-    void follow(const Sprite& leader) {
-        stepStartMs_ = leader.stepStartMs_;
-        step_ = leader.step_;
-        stepMs_ = leader.stepMs_;
-        setFrame(stepFrames_[step_]);
+    /// A sprite that follows a leader (inStepWith it) shows the frame of each single step
+    /// the leader takes (the schedule does that). Its own step, start and duration are left
+    /// as they were meanwhile: the leader's are its, copied over when it leaves the leader.
+    /// Takes the timing of `o` (its leader).
+    void takeTiming(const Sprite& o) { setTiming(o.stepStartMs_, o.step_, o.stepMs_); }
+    void setTiming(double startMs, std::size_t step, double ms) {
+        stepStartMs_ = startMs;
+        step_ = step;
+        stepMs_ = ms;
     }
-    void advance(double nowMs);
+    /// Whether it showed a step.
+    bool advance(double nowMs);
     void showStep(std::size_t step);
     /// Sets the path to the shown frame's picture. Kept out of line: the frame steps stay
     /// small for the frame sets (nearly all) where it never runs.
@@ -161,11 +165,16 @@ private:
     bool playing_ = false;
     /// Every frame shares the picture the path already names.
     bool onePicture_ = false;
+    /// Every frame of the active sequence is one of the set's and one picture serves all:
+    /// showing a step's frame is storing its index (what setFrame() would do).
+    bool plainSteps_ = false;
     int frameCount_ = 0;  ///< frames in the frame set
     int frame_ = 1;
     /// The schedule that plays this sprite and its place there; null when none does.
     AnimationSchedule* schedule_ = nullptr;
     std::uint32_t scheduleSlot_ = 0;
+    /// The next sprite that follows the same leader there (see AnimationSchedule).
+    Sprite* nextFollower_ = nullptr;
 };
 
 }  // namespace eng::level

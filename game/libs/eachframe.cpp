@@ -60,6 +60,7 @@ void EachFrame::eraseAt(std::size_t index) {
 void EachFrame::removeAll() {
     if (subscription_ && eng::hasEngine()) eng::engine().enterFrame.remove(*subscription_);
     subscription_.reset();
+    ++generation_;  // (a running walk sees its list gone)
     if (walkAt_ >= 0 && list_)
         for (auto& listener : *list_) dropped_.push_back(std::move(listener));
     list_.reset();
@@ -77,7 +78,7 @@ void EachFrame::dispatch() {
     walkEnd_ = static_cast<std::ptrdiff_t>(list_->size());
     for (walkAt_ = 0; walkAt_ < walkEnd_; ++walkAt_) {
         if (FrameListener* listener = (*list_)[static_cast<std::size_t>(walkAt_)].get()) listener->eachFrame();
-        if (!list_ || generation_ != generation) break;
+        if (generation_ != generation) break;  // the list was dropped (and maybe made again)
     }
     walkAt_ = walkEnd_ = -1;
     if (!dropped_.empty()) {

@@ -50,7 +50,7 @@ private:
     std::optional<eng::ListenerId> subscription_;
     /// Takes out the listener at `index`, keeping a running walk on its next listener.
     void eraseAt(std::size_t index);
-    /// Counts the lists made, so a walk stops when its list was dropped under it.
+    /// Counts the lists made and dropped, so a walk stops when its list was dropped under it.
     unsigned generation_ = 0;
     /// The running walk: the position being called and the end of the walk (-1: none).
     std::ptrdiff_t walkAt_ = -1, walkEnd_ = -1;

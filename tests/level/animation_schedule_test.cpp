@@ -22,9 +22,13 @@ using eng::level::FrameSet;
 using eng::level::Sequence;
 using eng::level::Sprite;
 
-std::shared_ptr<const FrameSet> frameSet(int n) {
+/// `n` frames of one picture, or each of its own (`pictures`).
+std::shared_ptr<const FrameSet> frameSet(int n, bool pictures = false) {
     auto set = std::make_shared<FrameSet>();
-    for (int i = 0; i < n; ++i) set->frames.push_back({"f.png", 0, 0, 1, 1, 0, 0, 1, 1, "f" + std::to_string(i)});
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        set->frames.push_back({pictures ? name + ".png" : "f.png", 0, 0, 1, 1, 0, 0, 1, 1, name});
+    }
     return set;
 }
 
@@ -40,8 +44,9 @@ protected:
     struct Pair {
         eng::Ref<Sprite> scheduled, twin;
     };
-    Pair add(const std::vector<Sequence>& sequences) {
-        Pair p{eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0), eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0)};
+    Pair add(const std::vector<Sequence>& sequences, bool pictures = false) {
+        Pair p{eng::create<Sprite>(nullptr, frameSet(30, pictures), 10.0, 10.0),
+               eng::create<Sprite>(nullptr, frameSet(30, pictures), 10.0, 10.0)};
         for (const Sequence& s : sequences) {
             p.scheduled->addSequence(s);
             p.twin->addSequence(s);
@@ -72,6 +77,7 @@ protected:
             if (!s) continue;
             ASSERT_EQ(s->frame(), pairs[i].twin->frame()) << "sprite " << i << " " << when;
             ASSERT_EQ(s->isPlaying(), pairs[i].twin->isPlaying()) << "sprite " << i << " " << when;
+            ASSERT_EQ(s->path(), pairs[i].twin->path()) << "sprite " << i << " " << when;
         }
     }
 
@@ -89,6 +95,12 @@ TEST_F(AnimationScheduleTest, StepsInTheFramesOfAnUpdateEveryFrame) {
     add({sequence("uneven", {0.1 + 0.2 + 16.4, 33.3, 2400, 160})});
     add({sequence("twice", {50, 70.1}, 2)});
     add({sequence("slow", {5000, 130})});
+    // In step with the monsters, but each frame its own picture; and frames the set lacks
+    // (which leave the frame shown), in sprites in step with each other.
+    add({sequence("monster", std::vector<double>(24, 50))}, true);
+    const Sequence gaps{"gaps", {2, 40, 3, 0, 31, 4}, std::vector<double>(6, 50), 0};
+    add({gaps});
+    add({gaps}, true);
 
     // Changes made before the schedule's frame (as a timer or a contact callback does) and
     // after it (as a later frame listener does), at frames chosen to fall all over the ring.
@@ -143,6 +155,49 @@ TEST_F(AnimationScheduleTest, SpritesStopAndStartAgainInStepWithOthersOrNot) {
     EXPECT_EQ(schedule.size(), 6u);
 }
 
+TEST_F(AnimationScheduleTest, SpritesLetGoInStepGoOnFromTheirStep) {
+    // Three sprites in step; now and then each is paused and played again in one frame
+    // (which starts its step again), one after the other, starting with each in turn:
+    // those after the first were let go by a leader, or let others go.
+    for (int i = 0; i < 3; ++i) add({sequence("run", std::vector<double>(7, 40))});
+    for (int f = 1; f <= 600; ++f) {
+        if (f % 50 == 0)
+            for (std::size_t k = 0; k < 3; ++k)
+                both((static_cast<std::size_t>(f / 50) + k) % 3, [](Sprite& s) {
+                    s.pause();
+                    s.play();
+                });
+        frame();
+        expectSame("after frame " + std::to_string(f));
+    }
+}
+
+TEST_F(AnimationScheduleTest, SpritesInStepCatchUpAndStopTogether) {
+    // Steps shorter than a frame, so that an update goes over several (and round the
+    // sequence), and sequences that end, in sprites in step with one another: of one
+    // picture, of a picture each, and with frames the set lacks. Between, a frame is shown
+    // by hand (which the end of a sequence leaves), and one of them is paused and played
+    // again after a loop, letting the others go on their own.
+    const Sequence flicker = sequence("flicker", {5, 7, 30}, 3), flash = sequence("flash", {3, 4, 2});
+    const Sequence gaps{"gaps", {2, 40, 3}, {5, 7, 30}, 3};
+    for (bool pictures : {false, false, true, true}) add({flicker, flash, gaps}, pictures);
+    const char* const names[] = {"flicker", "flash", "gaps"};
+    for (int f = 1; f <= 1200; ++f) {
+        if (f % 40 == 0)
+            for (std::size_t k = 0; k < pairs.size(); ++k)
+                both(k, [&](Sprite& s) { s.setSequence(names[f / 40 % 3]); });
+        if (f % 40 == 4)
+            both(static_cast<std::size_t>(f / 40) % pairs.size(), [](Sprite& s) {
+                s.pause();
+                s.play();
+            });
+        if (f % 40 == 6)
+            for (std::size_t k = 0; k < pairs.size(); ++k) both(k, [](Sprite& s) { s.setFrame(9); });
+        frame();
+        expectSame("after frame " + std::to_string(f));
+    }
+}
+
 TEST_F(AnimationScheduleTest, ARemovedSpriteStopsWhereItWas) {
     auto sprite = eng::create<Sprite>(nullptr, frameSet(30), 10.0, 10.0);
     sprite->addSequence(sequence("run", std::vector<double>(20, 50)));
@@ -183,6 +238,26 @@ TEST(AnimationScheduleLifetime, EitherSideMayGoFirst) {
         EXPECT_EQ(schedule.size(), 1u);
         for (std::int64_t f = 1; f < 10; ++f) schedule.frame(f);
         EXPECT_EQ(a->frame(), 4);  // 150 ms in (from 0: no engine clock): seven steps, the last frame
+    }
+    // Sprites in step when their schedule goes keep their step.
+    {
+        auto c = std::make_shared<Sprite>(frameSet(4), 10, 10);
+        auto d = std::make_shared<Sprite>(frameSet(4), 10, 10);
+        {
+            AnimationSchedule schedule;
+            for (auto* s : {c.get(), d.get()}) {
+                s->addSequence(sequence("run", {20, 20, 20, 20}));
+                s->setSequence("run");
+                schedule.add(*s);
+            }
+            for (std::int64_t f = 1; f < 4; ++f) schedule.frame(f);  // 50 ms in: frame 3
+        }
+        for (auto* s : {c.get(), d.get()}) {
+            s->pause();
+            s->play();   // step 3 again, from 0 (no engine clock)
+            s->update(25);
+            EXPECT_EQ(s->frame(), 4);
+        }
     }
     a->restart();  // the schedule has gone: nothing to tell
     a->update(45);
