@@ -24,14 +24,15 @@ import time
 # lost, a copy per particle) moves them by tens of per cent.
 EXACT_MARGIN = 0.05
 
-# (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin.
+# (benchmark, counter, goal, reached): the limit is max(goal, reached) plus the margin
+# (reached alone for a count that has no goal).
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 1.46),
+    ("BM_FlightFrameM13", "ratio", 1.3, 1.34),
     # Over every stored solution: the sky and boss rooms, with few bodies and a cheap step
     # of physics, are the highest.
-    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.92),
-    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.50),
+    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.85),
+    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.42),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -39,18 +40,22 @@ INSTRUCTION_LIMITS = [
     # first load.
     ("BM_LevelLoad", "cold_ratio", 3.0, None),
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
-    # Over every stored solution. The worst is C21's frame 105, in which Box2D's own
-    # continuous collision resolves a fast Zub against many shapes (60k of its 72k
-    # instructions). As the median frame gets cheaper this ratio rises though the worst
-    # frame does not change: the frames got cheaper, the spikes did not get dearer.
-    ("BM_WorstFrameEverySolution", "worst_ratio", 5.0, 9.51),
+    # The worst single frame over every stored solution, in instructions: C21's frame 105, in
+    # which Box2D's own continuous collision resolves a fast Zub against many shapes (about
+    # 60k of its 72k). Held as a count, not as the ratio to the run's median frame: that
+    # median is a steady flight frame, which the work on the flight frame keeps making
+    # cheaper, so the ratio rises with every such gain though no frame got dearer (reported
+    # below). A spike that comes back (a sound decoded in a contact, fonts set up in a tween:
+    # millions of instructions) passes this limit by far.
+    ("BM_WorstFrameEverySolution", "worst", None, 72200),
 ]
 
-# Printed, not gated: the same worst-against-median figure for the game's own work (each
-# frame less Box2D's step), whose worst frames start an aim or launch Zub. Against a median
-# of under 3k instructions it moves with what the run played before (the heap's state): the
-# same code gave 7.0 to 10.5 as the solutions were split among 2 to 8 runs.
-REPORTED = [("BM_WorstFrameEverySolution", "game_worst_ratio", 5.0)]
+# Printed, not gated: the worst frame against its run's median (the goal's own form; see
+# above why the count is what is held), and the same for the game's own work (each frame
+# less Box2D's step), whose worst frames start an aim or launch Zub: against a median of
+# under 3k instructions it moves with what the run played before (the heap's state), 7.0
+# to 10.5 for the same code as the solutions were split among 2 to 8 runs.
+REPORTED = [("BM_WorstFrameEverySolution", "worst_ratio", 5.0), ("BM_WorstFrameEverySolution", "game_worst_ratio", 5.0)]
 
 WORST = "BM_WorstFrameEverySolution"
 EVERY_FLIGHT = "BM_FlightFrameEveryLevel"
@@ -103,7 +108,7 @@ def worst_of(shards):
     """The worst-frame figures of all the shards: each ratio the highest of any shard, with
     the other figures of the shard where the whole-frame ratio is highest."""
     merged = dict(max(shards, key=lambda r: float(r[WORST]["worst_ratio"]))[WORST])
-    for counter in ("worst_ratio", "game_worst_ratio"):
+    for counter in ("worst_ratio", "game_worst_ratio", "worst"):
         values = [float(r[WORST][counter]) for r in shards if counter in r[WORST]]
         if values:
             merged[counter] = max(values)
@@ -135,10 +140,11 @@ def check(results, limits, default_margin=None):
             failed.append(f"{name}: {b['error_message']}")
             continue
         value = float(b[counter])
-        base = max(goal, reached or goal)
+        # A count with no goal of its own (goal None) is held where it was reached.
+        base = reached if goal is None else max(goal, reached or goal)
         limit = base * (1 + margin) if margin < 1 and base > 0 else base + margin
         state = "ok" if value <= limit else "FELL BACK"
-        met = "goal met" if value <= goal else f"goal {goal}"
+        met = "held" if goal is None else "goal met" if value <= goal else f"goal {goal}"
         print(f"gate: {name:32} {counter:24} {value:9.3f}  limit {limit:7.3f}  ({met})  {state}")
         if value > limit:
             failed.append(f"{name} {counter} = {value:.3f} > {limit:.3f}")
