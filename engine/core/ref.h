@@ -28,16 +28,29 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // A Ref holds a weak reference only together with a pointer to its object: one made
+    // from nothing, or from a Ref that is gone, holds neither.
     template <class U>
-    Ref(const std::shared_ptr<U>& p) : weak_(p), object_(p.get()) {}
+    Ref(const std::shared_ptr<U>& p) {
+        if (p) {
+            weak_ = p;
+            object_ = p.get();
+        }
+    }
     template <class U>
-    Ref(const Ref<U>& other) : weak_(other.weak()), object_(other.get()) {}
+    Ref(const Ref<U>& other) {
+        if (U* o = other.get()) {
+            weak_ = other.weak();
+            object_ = o;
+        }
+    }
 
     /// The object, or nullptr when it has been removed or destroyed. The pointer kept
     /// beside the weak reference is used only while the object exists (one thread), so
-    /// reading a Ref costs a load, not a lock and release of the object's count.
+    /// reading a Ref costs a load, not a lock and release of the object's count; a weak
+    /// reference that has not expired always comes with the pointer, so only it is asked.
     T* get() const {
-        if (!object_ || weak_.expired()) return nullptr;
+        if (weak_.expired()) return nullptr;
         return object_->isRemoved() ? nullptr : object_;
     }
     /// The object. A gone object is a caller's mistake: with assertions the run stops;

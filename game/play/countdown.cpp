@@ -29,6 +29,7 @@ void Countdown::start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anch
                              eng::Color{1, 1, 1, 1});
     textAt_.set(clockText.get());
     anchorAt_.set(anchor_.get());
+    rootAt_.set(&e.root());
     place();
     if (!follow_) follow_ = eachframe().add([this] { place(); });
     if (countDownTimer) e.timers.cancel(countDownTimer);
@@ -41,8 +42,9 @@ void Countdown::start(int seconds, eng::OwnerId owner, eng::Ref<eng::Group> anch
 void Countdown::place() {
     eng::Text* t = textAt_.get();
     eng::Group* a = anchorAt_.get();
-    if (!t || !a) return;
-    const eng::Vec2 at = place_.at(*a, eng::engine().root());
+    eng::Group* root = rootAt_.get();
+    if (!t || !a || !root) return;
+    const eng::Vec2 at = place_.at(*a, *root);
     t->setPosition(at.x, at.y);
 }
 

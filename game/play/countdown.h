@@ -52,9 +52,9 @@ private:
     void place();
 
     eng::Ref<eng::Group> anchor_;
-    /// The text and the anchor, read every frame.
+    /// The text, the anchor and the root the text stands in, read every frame.
     Watched<eng::Text> textAt_;
-    Watched<eng::Group> anchorAt_;
+    Watched<eng::Group> anchorAt_, rootAt_;
     /// The clock's place in the root, worked out again only when the anchor's way up moves.
     KeptPoint place_{kX, kY};
     std::shared_ptr<FrameListener> follow_;

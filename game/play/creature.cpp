@@ -280,7 +280,7 @@ bool PlayScene::pickOrb(const NodeRef& orb, std::size_t orbIndex) {
 void PlayScene::startRotation() {
     if (eng::level::Node* big = MFbigRedRing.get()) big->rotation += 1;
     goalGlow_.follow(eng::engine().clock.frame());
-    eng::level::Node* z = zub.node.get();
+    eng::level::Node* z = zub.nodeNow();
     if (!z) return;
     // The path records into the scene's view (where the launch started it).
     if (const eng::Group* into = flightPath_.recordingInto()) {

@@ -23,6 +23,8 @@ constexpr double kPortalRight = 200, kPortalLeft = 350, kPortalUp = 500, kPortal
 void Zub::lookUp(eng::level::Level& level) {
     node = level.findByName("zub");
     MFblueRing = level.findByName("MFblueRing");
+    nodeAt_.set(node.get());
+    ringAt_.set(MFblueRing.get());
     orbObject.clear();
     SwampAlert = level.findByName("SwampAlert");
     tempJoint = {};
@@ -118,7 +120,7 @@ void Zub::hideAlert() {
 }
 
 void Zub::follow(eng::level::Node& z, bool launched, bool lowTime) {
-    eng::level::Node* ring = MFblueRing.get();
+    eng::level::Node* ring = ringAt_.get();
     if (ring) ring->rotation += kRingTurn;
     if (!launched) {
         if (ring) ring->setPosition(z.x, z.y);
@@ -147,6 +149,7 @@ void Zub::destroyTrail() {
 void Zub::removeRingAndOrbBox(bool orbBoxToo) {
     if (NodeRef ring = MFblueRing) ring->removeSelf();
     MFblueRing.reset();
+    ringAt_.set(nullptr);
     if (orbBoxToo) {
         if (NodeRef box = MFOrbBox) box->removeSelf();
         MFOrbBox.reset();
@@ -165,6 +168,7 @@ void Zub::removeNode(eng::physics::World& world) {
         z->removeSelf();
     }
     node.reset();
+    nodeAt_.set(nullptr);
 }
 
 }  // namespace zub

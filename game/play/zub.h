@@ -17,6 +17,7 @@
 #include "libs/eachframe.h"
 #include "physics/world.h"
 #include "play/trail.h"
+#include "play/watched.h"
 
 namespace zub {
 
@@ -93,6 +94,14 @@ public:
     void removeAlert();
     /// Zub's node: its touch handler and contact listeners detached, then removed.
     void removeNode(eng::physics::World& world);
+
+    /// Zub's node as `node` gives it, for the follower that reads it every frame.
+    eng::level::Node* nodeNow() const { return nodeAt_.get(); }
+
+private:
+    /// `node` and `MFblueRing` as plain watched pointers, set and cleared with them (only
+    /// lookUp, removeNode and removeRingAndOrbBox change those two).
+    Watched<eng::level::Node> nodeAt_, ringAt_;
 };
 
 }  // namespace zub

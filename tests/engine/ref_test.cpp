@@ -28,3 +28,39 @@ TEST_F(RefTest, AGoneObjectIsCaughtOrItsStandInKeepsNothing) {
         EXPECT_TRUE(b->isRemoved()) << "the stand-in is detached";
     }
 }
+
+TEST_F(RefTest, EveryWayOfMakingOneReadsGoneExactlyWhenItsObjectIs) {
+    auto g = eng::newGroup(nullptr);
+    eng::Ref<eng::Rect> live = eng::newRect(g.get(), 10, 10, 5, 5);
+    eng::Ref<eng::Rect> removed = eng::newRect(g.get(), 20, 20, 5, 5);
+    removed->removeSelf();  // still held by this test's copy below, so not destroyed
+    const std::shared_ptr<eng::DisplayObject> keep = removed.weak().lock();
+    ASSERT_TRUE(keep);
+
+    eng::Ref<eng::Rect> movedFrom = live;
+    const eng::Ref<eng::Rect> movedTo = std::move(movedFrom);
+    struct Case {
+        const char* what;
+        eng::Ref<eng::DisplayObject> ref;
+        const eng::DisplayObject* expect;
+    };
+    const Case cases[] = {
+        {"empty", eng::Ref<eng::DisplayObject>(), nullptr},
+        {"from nullptr", eng::Ref<eng::DisplayObject>(nullptr), nullptr},
+        {"from a null shared_ptr", eng::Ref<eng::DisplayObject>(std::shared_ptr<eng::Rect>()), nullptr},
+        {"from a live Ref", eng::Ref<eng::DisplayObject>(live), live.get()},
+        {"from a removed Ref whose object lives on", eng::Ref<eng::DisplayObject>(removed), nullptr},
+        {"from the removed object's shared_ptr", eng::Ref<eng::DisplayObject>(keep), nullptr},
+        {"moved from", eng::Ref<eng::DisplayObject>(movedFrom), nullptr},
+        {"moved to", eng::Ref<eng::DisplayObject>(movedTo), live.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.ref.get(), c.expect);
+        EXPECT_EQ(static_cast<bool>(c.ref), c.expect != nullptr);
+    }
+    // A Ref taken while live goes when its object goes, whichever way.
+    eng::Ref<eng::DisplayObject> later = live;
+    live->removeSelf();
+    EXPECT_EQ(later.get(), nullptr);
+}

@@ -271,5 +271,27 @@ TEST_F(Perching, TheFollowerKeepsRingBoxAndAlertWithARestingZub) {
     EXPECT_FALSE(alert->isVisible);
 }
 
+TEST_F(Perching, TheFollowerReachesZubAndItsRingUntilEachIsRemoved) {
+    auto& s = ready("game");
+    zub::Zub& z = zub::PlayArrange::zub(s);
+    const NodeRef ring = z.MFblueRing;
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(z.nodeNow(), z.node.get());
+    const double turned = ring->rotation;
+    frames(1);
+    EXPECT_DOUBLE_EQ(ring->rotation, turned + 4) << "the ring turns every frame";
+    EXPECT_DOUBLE_EQ(ring->x, z.node->x) << "and stands with Zub at rest";
+    // The ring taken away by the scene's own way: the follower no longer reaches it.
+    z.removeRingAndOrbBox(false);
+    frames(2);
+    EXPECT_FALSE(ring);
+    EXPECT_FALSE(z.MFblueRing);
+    // Zub's node removed by hand, not through removeNode: the follower sees it gone too.
+    z.node->removeSelf();
+    EXPECT_EQ(z.nodeNow(), nullptr);
+    EXPECT_FALSE(z.node);
+    frames(2);
+}
+
 }  // namespace
 }  // namespace play_testing

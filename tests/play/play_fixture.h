@@ -28,6 +28,7 @@ namespace zub {
 struct PlayArrange {
     static LevelState& state(PlayScene& s) { return s.state; }
     static Countdown& clock(PlayScene& s) { return s.clock; }
+    static Zub& zub(PlayScene& s) { return s.zub; }
 };
 
 }  // namespace zub
