@@ -1,5 +1,6 @@
 #include "core/tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -13,7 +14,8 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     s.blink = false;
     s.plain = false;
     s.targetKey = target.get();
-    s.target = std::move(target);
+    s.target.set(target.get());
+    liveEnd_ = std::max(liveEnd_, i + 1);
     s.def = std::move(def);
     s.startAt = now_ + std::max(0.0, s.def.delay);
     s.iteration = 0;
@@ -111,7 +113,10 @@ void Tweens::update(double nowMs) {
     pool_.beginWalk();
     // The slots there were when the walk began, in order, each as it is when its turn
     // comes: a tween started by a callback in a slot further on runs in this frame too.
-    const auto n = static_cast<std::uint32_t>(slots_.size());
+    // (Past liveEnd_ a slot is idle unless a callback of this walk takes it, which raises
+    // liveEnd_: the bound is made again after each callback.)
+    const auto slots = static_cast<std::uint32_t>(slots_.size());
+    std::uint32_t n = std::min(liveEnd_, slots);
     EaseMemo memo;
     for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
@@ -150,6 +155,7 @@ void Tweens::update(double nowMs) {
                 // the tween, so the callback runs from where it is kept.
                 const std::uint32_t gen = s.generation;
                 s.def.onStart();
+                n = std::min(liveEnd_, slots);
                 if (!s.active || s.generation != gen) continue;
             }
         }
@@ -166,9 +172,13 @@ void Tweens::update(double nowMs) {
         }
         auto done = std::move(s.def.onComplete);
         pool_.release(i);
-        if (done) done();
+        if (done) {
+            done();
+            n = std::min(liveEnd_, slots);
+        }
     }
     pool_.endWalk();
+    while (liveEnd_ > 0 && !slots_[liveEnd_ - 1]->active) --liveEnd_;
 }
 
 }  // namespace eng
