@@ -178,7 +178,9 @@ void Tweens::update(double nowMs) {
         }
     }
     pool_.endWalk();
-    while (liveEnd_ > 0 && !slots_[liveEnd_ - 1]->active) --liveEnd_;
+    // (As many active slots as the bound: every slot under it is active.)
+    if (pool_.activeCount() != liveEnd_)
+        while (liveEnd_ > 0 && !slots_[liveEnd_ - 1]->active) --liveEnd_;
 }
 
 }  // namespace eng
