@@ -133,9 +133,17 @@ void Tweens::update(double nowMs) {
             const double p = (nowMs - s.startAt) / s.def.time;
             if (p < 1.0) {
                 const double e = memo.at(s.def.easing, p);
-                for (int k = 0; k < s.channelCount; ++k) {
-                    const Channel& c = s.channels[k];
-                    o->*c.field = c.from + c.change * e;
+                // Each channel moves its own property, so the order of the writes does
+                // not matter: they are made from the last, without a loop.
+                const Channel* c = s.channels;
+                switch (s.channelCount) {
+                    case 6: o->*c[5].field = c[5].from + c[5].change * e; [[fallthrough]];
+                    case 5: o->*c[4].field = c[4].from + c[4].change * e; [[fallthrough]];
+                    case 4: o->*c[3].field = c[3].from + c[3].change * e; [[fallthrough]];
+                    case 3: o->*c[2].field = c[2].from + c[2].change * e; [[fallthrough]];
+                    case 2: o->*c[1].field = c[1].from + c[1].change * e; [[fallthrough]];
+                    case 1: o->*c[0].field = c[0].from + c[0].change * e; [[fallthrough]];
+                    default: break;
                 }
                 continue;
             }
