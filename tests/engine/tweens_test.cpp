@@ -252,3 +252,45 @@ TEST_F(TweensTest, ATweenStartedByACallbackInAnIdleSlotFurtherOnStartsInTheSameF
     EXPECT_EQ(startedFrame, completedFrame);
     EXPECT_EQ(e().tweens.activeCount(), 1u);
 }
+
+TEST_F(TweensTest, APlainTweenOfAnyNumberOfPropertiesMovesEachAndNoOther) {
+    // One to six of the plain properties (no size): each moved one is where the curve puts
+    // it, bit for bit, and the others stay where they were.
+    struct Property {
+        const char* what;
+        double eng::DisplayObject::*field;
+        std::optional<double> eng::TweenTo::*to;
+        double target;
+    };
+    const Property properties[] = {
+        {"x", &eng::DisplayObject::x, &eng::TweenTo::x, 110},
+        {"y", &eng::DisplayObject::y, &eng::TweenTo::y, -20},
+        {"xScale", &eng::DisplayObject::xScale, &eng::TweenTo::xScale, 3},
+        {"yScale", &eng::DisplayObject::yScale, &eng::TweenTo::yScale, 0.5},
+        {"rotation", &eng::DisplayObject::rotation, &eng::TweenTo::rotation, 95},
+        {"alpha", &eng::DisplayObject::alpha, &eng::TweenTo::alpha, 0.2},
+    };
+    for (std::size_t count = 1; count <= std::size(properties); ++count) {
+        auto r = eng::newRect(nullptr, 10, 20, 30, 40);
+        r->rotation = 5;
+        double start[std::size(properties)];
+        eng::TweenDef d;
+        for (std::size_t k = 0; k < std::size(properties); ++k) {
+            start[k] = r.get()->*properties[k].field;
+            if (k < count) d.to.*properties[k].to = properties[k].target;
+        }
+        d.time = 1000;
+        d.easing = eng::Easing::OutQuad;
+        const double began = e().clock.nowMs();
+        e().tweens.to(r, d);
+        frames(30);
+        const double eased = eng::ease(eng::Easing::OutQuad, (e().clock.nowMs() - began) / 1000);
+        for (std::size_t k = 0; k < std::size(properties); ++k) {
+            SCOPED_TRACE(testing::Message() << count << " properties, " << properties[k].what);
+            const double expected = k < count ? start[k] + (properties[k].target - start[k]) * eased : start[k];
+            EXPECT_EQ(r.get()->*properties[k].field, expected);
+        }
+        r->removeSelf();
+        frames(1);
+    }
+}
