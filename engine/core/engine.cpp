@@ -86,7 +86,7 @@ void Engine::releaseRemoved() {
     }
 }
 
-void Engine::flush(double nowMs) {
+inline void Engine::flush(double nowMs) {
     scenes_->flush(nowMs);
     if (!graveyard_.empty()) releaseRemoved();
     frameEnd.emit();

@@ -111,7 +111,7 @@ private:
     };
     using Queued = std::variant<TouchEvent, KeyEvent, AxisEvent, InputDeviceEvent, ResizeRequest>;
     void dispatchQueued();
-    void flush(double nowMs);
+    [[gnu::always_inline]] inline void flush(double nowMs);
     /// Lets go of the objects removed in the frame (and of those their release removes).
     [[gnu::noinline]] void releaseRemoved();
 

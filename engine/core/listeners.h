@@ -5,9 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -16,19 +16,34 @@ using ListenerId = std::uint64_t;
 template <class... Args>
 class Listeners {
 public:
+    Listeners() = default;
+    Listeners(const Listeners&) = delete;
+    Listeners& operator=(const Listeners&) = delete;
+    ~Listeners() {
+        for (Entry& e : entries_) e.destroy(e.callable);
+    }
+
     /// Adds a callback; it may return void or bool ("handled"). Returns its id.
     template <class F>
     ListenerId add(F&& f) {
+        using G = std::decay_t<F>;
         Entry e;
         e.id = nextId_++;
-        if constexpr (std::is_void_v<std::invoke_result_t<F, Args...>>) {
-            e.fn = [g = std::forward<F>(f)](Args... a) mutable { g(a...); return false; };
-        } else {
-            e.fn = std::forward<F>(f);
-        }
-        entries_.push_back(std::move(e));
+        // The callable lives on its own, so it stays in place while the list grows under
+        // a walk that is running it; the entry keeps the one call that runs it.
+        e.callable = new G(std::forward<F>(f));
+        e.call = [](void* g, Args... a) -> bool {
+            if constexpr (std::is_void_v<std::invoke_result_t<G&, Args...>>) {
+                (*static_cast<G*>(g))(a...);
+                return false;
+            } else {
+                return (*static_cast<G*>(g))(a...);
+            }
+        };
+        e.destroy = [](void* g) { delete static_cast<G*>(g); };
+        entries_.push_back(e);
         ++alive_;
-        return entries_.back().id;
+        return e.id;
     }
 
     /// Removes a callback; safe during a walk. Unknown ids are ignored.
@@ -65,16 +80,12 @@ private:
     bool walk(Args... args) {
         ++depth_;
         bool handled = false;
-        const std::size_t n = alive_ + dead_;  // entries_.size(), without the deque's arithmetic
-        auto it = entries_.begin();
-        for (std::size_t i = 0; i < n; ++i, ++it) {
-            if (!it->alive) continue;
-            // std::deque keeps elements in place on push_back, so the callback stays valid
-            // even when it adds listeners; removal only marks until the walk ends. An add
-            // may move the deque's map, so the walk then finds its place again.
-            const ListenerId added = nextId_;
-            if (it->fn(args...)) handled = true;
-            if (nextId_ != added) it = entries_.begin() + static_cast<std::ptrdiff_t>(i);
+        // The entries there were when the walk began. A callback may add entries, which
+        // may move the list: each entry is read by its place, after the call before it.
+        const std::size_t n = entries_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Entry& e = entries_[i];
+            if (e.alive && e.call(e.callable, args...)) handled = true;
         }
         --depth_;
         compact();
@@ -82,21 +93,35 @@ private:
     }
 
     struct Entry {
+        bool (*call)(void*, Args...) = nullptr;
+        void* callable = nullptr;
+        void (*destroy)(void*) = nullptr;
         ListenerId id = 0;
-        std::function<bool(Args...)> fn;
         bool alive = true;
     };
     /// Drops removed entries once no walk is running; nothing to do while none was removed.
     void compact() {
-        if (depth_ > 0 || dead_ == 0) return;
-        std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+        if (depth_ == 0 && dead_ != 0) dropRemoved();
+    }
+    [[gnu::noinline]] void dropRemoved() {
+        // The list is whole again before any removed callable goes: its destructor may
+        // reach this list (remove or add a listener).
+        std::vector<Entry> gone;
+        gone.reserve(dead_);
+        std::size_t kept = 0;
+        for (const Entry& e : entries_) {
+            if (e.alive) entries_[kept++] = e;
+            else gone.push_back(e);
+        }
+        entries_.resize(kept);
         dead_ = 0;
+        for (const Entry& e : gone) e.destroy(e.callable);
     }
 
-    std::deque<Entry> entries_;
+    std::vector<Entry> entries_;
     ListenerId nextId_ = 1;
     std::size_t alive_ = 0;
-    std::size_t dead_ = 0;  ///< removed entries still in the deque
+    std::size_t dead_ = 0;  ///< removed entries still in the list
     int depth_ = 0;
 };
 

@@ -117,8 +117,8 @@ void SceneManager::begin(const Pending& p, double nowMs) {
     }
 }
 
-void SceneManager::update(double nowMs) {
-    if (!transition_.active || transition_.time <= 0) return;
+void SceneManager::advanceTransition(double nowMs) {
+    if (transition_.time <= 0) return;
     const double p = std::clamp((nowMs - transition_.start) / transition_.time, 0.0, 1.0);
     Group* from = transition_.from ? transition_.from->viewRef().get() : nullptr;
     Group* to = transition_.to ? transition_.to->viewRef().get() : nullptr;
@@ -195,7 +195,7 @@ void SceneManager::finish() {
     }
 }
 
-void SceneManager::flush(double nowMs) {
+void SceneManager::flushQueued(double nowMs) {
     graveyard_.clear();
     while (!pending_.empty() && !transition_.active) {
         Pending p = std::move(pending_.front());

@@ -83,9 +83,13 @@ public:
     Group& stage() { return stage_; }
 
     /// Advances a running transition (called by the engine every frame).
-    void update(double nowMs);
+    void update(double nowMs) {
+        if (transition_.active) advanceTransition(nowMs);  // most frames: none runs
+    }
     /// Applies a queued scene change and releases discarded scenes (the flush point).
-    void flush(double nowMs);
+    void flush(double nowMs) {
+        if (!pending_.empty() || !graveyard_.empty()) flushQueued(nowMs);  // most frames: nothing to do
+    }
     /// Destroys every scene (engine shutdown).
     void shutdown();
 
@@ -94,6 +98,8 @@ private:
         std::string name;
         GotoOptions options;
     };
+    void advanceTransition(double nowMs);
+    void flushQueued(double nowMs);
     void begin(const Pending& p, double nowMs);
     void finish();
     void destroyInstance(std::unique_ptr<Scene> s);

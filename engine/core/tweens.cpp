@@ -1,5 +1,6 @@
 #include "core/tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -13,7 +14,8 @@ TweenHandle Tweens::to(Ref<DisplayObject> target, TweenDef def) {
     s.blink = false;
     s.plain = false;
     s.targetKey = target.get();
-    s.target = std::move(target);
+    s.target.set(target.get());
+    liveEnd_ = std::max(liveEnd_, i + 1);
     s.def = std::move(def);
     s.startAt = now_ + std::max(0.0, s.def.delay);
     s.iteration = 0;
@@ -111,7 +113,10 @@ void Tweens::update(double nowMs) {
     pool_.beginWalk();
     // The slots there were when the walk began, in order, each as it is when its turn
     // comes: a tween started by a callback in a slot further on runs in this frame too.
-    const auto n = static_cast<std::uint32_t>(slots_.size());
+    // (Past liveEnd_ a slot is idle unless a callback of this walk takes it, which raises
+    // liveEnd_: the bound is made again after each callback.)
+    const auto slots = static_cast<std::uint32_t>(slots_.size());
+    std::uint32_t n = std::min(liveEnd_, slots);
     EaseMemo memo;
     for (std::uint32_t i = 0; i < n; ++i) {
         Slot& s = *slots_[i];
@@ -128,9 +133,17 @@ void Tweens::update(double nowMs) {
             const double p = (nowMs - s.startAt) / s.def.time;
             if (p < 1.0) {
                 const double e = memo.at(s.def.easing, p);
-                for (int k = 0; k < s.channelCount; ++k) {
-                    const Channel& c = s.channels[k];
-                    o->*c.field = c.from + c.change * e;
+                // Each channel moves its own property, so the order of the writes does
+                // not matter: they are made from the last, without a loop.
+                const Channel* c = s.channels;
+                switch (s.channelCount) {
+                    case 6: o->*c[5].field = c[5].from + c[5].change * e; [[fallthrough]];
+                    case 5: o->*c[4].field = c[4].from + c[4].change * e; [[fallthrough]];
+                    case 4: o->*c[3].field = c[3].from + c[3].change * e; [[fallthrough]];
+                    case 3: o->*c[2].field = c[2].from + c[2].change * e; [[fallthrough]];
+                    case 2: o->*c[1].field = c[1].from + c[1].change * e; [[fallthrough]];
+                    case 1: o->*c[0].field = c[0].from + c[0].change * e; [[fallthrough]];
+                    default: break;
                 }
                 continue;
             }
@@ -150,6 +163,7 @@ void Tweens::update(double nowMs) {
                 // the tween, so the callback runs from where it is kept.
                 const std::uint32_t gen = s.generation;
                 s.def.onStart();
+                n = std::min(liveEnd_, slots);
                 if (!s.active || s.generation != gen) continue;
             }
         }
@@ -166,9 +180,15 @@ void Tweens::update(double nowMs) {
         }
         auto done = std::move(s.def.onComplete);
         pool_.release(i);
-        if (done) done();
+        if (done) {
+            done();
+            n = std::min(liveEnd_, slots);
+        }
     }
     pool_.endWalk();
+    // (As many active slots as the bound: every slot under it is active.)
+    if (pool_.activeCount() != liveEnd_)
+        while (liveEnd_ > 0 && !slots_[liveEnd_ - 1]->active) --liveEnd_;
 }
 
 }  // namespace eng

@@ -60,12 +60,29 @@ private:
         double DisplayObject::*field;
         double from, change;
     };
+    /// The tween's object, or null once it is removed or destroyed (it is told): the walk
+    /// reads it with a load, where a Ref asks the object's control block and removed flag.
+    class Target final : GoneWatch {
+    public:
+        Target() = default;
+        ~Target() = default;
+        void set(DisplayObject* o) {
+            if (o) watch(*o);
+            else stop();
+            object_ = o;
+        }
+        DisplayObject* get() const { return object_; }
+
+    private:
+        void gone() override { object_ = nullptr; }
+        DisplayObject* object_ = nullptr;
+    };
     struct Slot {
         std::uint32_t generation = 1;
         bool active = false;
         bool started = false;
         bool blink = false;
-        Ref<DisplayObject> target;
+        Target target;
         const DisplayObject* targetKey = nullptr;
         TweenDef def;
         double startAt = 0;
@@ -84,7 +101,7 @@ private:
         void clear() {
             def.onStart = nullptr;
             def.onComplete = nullptr;
-            target.reset();
+            target.set(nullptr);
         }
     };
     /// The eased progress last worked out in a walk. Tweens started together with the
@@ -105,6 +122,9 @@ private:
 
     SlotPool<Slot> pool_;
     std::vector<Slot*> slots_;  ///< slot i's place, so the walk does no deque arithmetic
+    /// No slot from this one on is active: the walk stops there (raised when a slot is
+    /// taken, brought down over the idle slots at the end of a walk).
+    std::uint32_t liveEnd_ = 0;
     double now_ = 0;
 };
 

@@ -46,6 +46,21 @@ void Level::Mover::advance(double ms) {
 
 // ---- Level --------------------------------------------------------------------------------
 
+/// The level the frame listener runs, null once it is removed or destroyed.
+class Level::FrameWatch final : public GoneWatch {
+public:
+    ~FrameWatch() = default;
+    Level* level() const { return level_; }
+    void watch(Level& level) {
+        GoneWatch::watch(level);
+        level_ = &level;
+    }
+
+private:
+    void gone() override { level_ = nullptr; }
+    Level* level_ = nullptr;
+};
+
 Level::Level() = default;
 
 Level::~Level() { stopFrameWork(); }
@@ -53,9 +68,13 @@ Level::~Level() { stopFrameWork(); }
 void Level::startFrameWork() {
     if (frameListener_ || (animations_.size() == 0 && movers_.empty()) || !hasEngine()) return;
     engine_ = &engine();
-    Ref<Level> self(std::static_pointer_cast<Level>(shared_from_this()));
-    frameListener_ = engine_->enterFrame.add([self] {
-        if (Level* l = self.get()) l->frame();
+    // The listener is taken out when the level goes, unless another engine runs then: it
+    // reaches the level through a pointer the level tells when it goes, which reads as a
+    // load (a Ref would ask the level's control block and removed flag every frame).
+    auto self = std::make_unique<FrameWatch>();
+    if (!isRemoved()) self->watch(*this);
+    frameListener_ = engine_->enterFrame.add([self = std::move(self)] {
+        if (Level* l = self->level()) l->frame();
     });
 }
 

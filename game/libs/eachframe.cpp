@@ -81,11 +81,13 @@ void EachFrame::dispatch() {
         if (generation_ != generation) break;  // the list was dropped (and maybe made again)
     }
     walkAt_ = walkEnd_ = -1;
-    if (!dropped_.empty()) {
-        // Their destructors may reach this list again: they go from a list of their own.
-        const auto gone = std::move(dropped_);
-        dropped_.clear();
-    }
+    if (!dropped_.empty()) releaseDropped();  // most frames: none was taken out
+}
+
+void EachFrame::releaseDropped() {
+    // Their destructors may reach this list again: they go from a list of their own.
+    const auto gone = std::move(dropped_);
+    dropped_.clear();
 }
 
 EachFrame& eachframe() { return shared<EachFrame>(); }

@@ -56,6 +56,7 @@ private:
     std::ptrdiff_t walkAt_ = -1, walkEnd_ = -1;
     /// Listeners taken out while a walk runs, kept until it ends.
     std::vector<std::shared_ptr<FrameListener>> dropped_;
+    [[gnu::noinline]] void releaseDropped();
 };
 
 EachFrame& eachframe();

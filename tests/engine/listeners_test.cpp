@@ -3,6 +3,8 @@
 // those removed during a walk never run again, and "handled" is any callback's true.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,34 @@ TEST(ListenersTest, HandledIsAnyCallbacksTrueAndClearEndsEveryone) {
     EXPECT_TRUE(list.empty());
     list.emit();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(ListenersTest, ARemovedCallbackGoesWhenNoWalkRunsAndItsCapturesMayReachTheList) {
+    // A removed callback's captures are let go once no walk stands in the list; their
+    // destructors may remove or add listeners of the same list.
+    eng::Listeners<> list;
+    int runs = 0, gone = 0;
+    eng::ListenerId other = list.add([&] { ++runs; });
+    struct OnGone {
+        std::function<void()> fn;
+        ~OnGone() {
+            if (fn) fn();
+        }
+    };
+    auto onGone = std::make_shared<OnGone>();
+    onGone->fn = [&] {
+        ++gone;
+        list.remove(other);
+        list.add([&] { runs += 10; });
+    };
+    eng::ListenerId self = 0;
+    self = list.add([&, keep = std::move(onGone)] { list.remove(self); });
+    list.emit();
+    EXPECT_EQ(gone, 1) << "let go when the walk that removed it ended";
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(list.size(), 1u);
+    list.emit();
+    EXPECT_EQ(runs, 11) << "the listener its destructor added runs, the one it removed does not";
 }
 
 }  // namespace

@@ -162,3 +162,135 @@ TEST_F(TweensTest, TweensSharingACurveOrAProgressEachKeepTheirOwnValues) {
         frames(1);
     }
 }
+
+TEST_F(TweensTest, ATweenEndsSilentlyHoweverItsObjectGoes) {
+    // The walk reads the object through a pointer that is told when the object goes: it
+    // goes out of the tree, is destroyed outside the tree (a write to it would be a write
+    // to freed memory, which the sanitizer build catches), or goes in the same walk, from
+    // an earlier tween's end, just before its own tween's turn.
+    enum class Way { Removed, DestroyedDetached, RemovedEarlierInTheWalk };
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {
+        {"removed from the tree", Way::Removed},
+        {"destroyed outside the tree", Way::DestroyedDetached},
+        {"removed by an earlier tween's end in the same frame", Way::RemovedEarlierInTheWalk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<eng::DisplayObject> object;
+        if (c.way == Way::DestroyedDetached) object = std::make_shared<eng::Group>();
+        else object = eng::newRect(nullptr, 0, 0, 1, 1).weak().lock();
+        const eng::Ref<eng::DisplayObject> target(object);
+        bool completed = false, earlierEnded = false;
+        if (c.way == Way::RemovedEarlierInTheWalk) {
+            eng::TweenDef first;  // in the slot before the target's tween: its end comes first
+            first.to.x = 1;
+            first.time = 100;
+            first.onComplete = [&] {
+                earlierEnded = true;
+                target.get()->removeSelf();
+            };
+            e().tweens.to(eng::newRect(nullptr, 0, 0, 1, 1), first);
+        }
+        eng::TweenDef d;
+        d.to.y = 100;
+        d.time = 1000;
+        d.onComplete = [&] { completed = true; };
+        e().tweens.to(target, d);
+        ms(50);
+        EXPECT_GT(object->y, 0);
+        double before = object->y;
+        if (c.way == Way::Removed) target.get()->removeSelf();
+        if (c.way == Way::DestroyedDetached) object.reset();
+        if (c.way == Way::RemovedEarlierInTheWalk) {
+            while (!earlierEnded) {
+                before = object->y;
+                frames(1);
+            }
+        }
+        frames(1);
+        EXPECT_FALSE(target);
+        if (object) {
+            EXPECT_EQ(object->y, before) << "no write after the object went";
+        }
+        ms(2000);
+        if (object) {
+            EXPECT_EQ(object->y, before);
+        }
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(e().tweens.activeCount(), 0u);
+        e().root().clear();
+    }
+}
+
+TEST_F(TweensTest, ATweenStartedByACallbackInAnIdleSlotFurtherOnStartsInTheSameFrame) {
+    // Slots 1 and 2 end first and are idle at the end of their walk; the end of the tween
+    // in slot 0 then starts one that takes slot 2, further on in the walk: it starts in the
+    // frame it was made in, as one in a slot never used before would.
+    auto r = eng::newRect(nullptr, 0, 0, 1, 1);
+    eng::TweenDef shortOne;
+    shortOne.to.x = 1;
+    shortOne.time = 50;
+    eng::TweenDef longOne = shortOne;
+    longOne.time = 200;
+    int frame = 0, completedFrame = -1, startedFrame = -1;
+    longOne.onComplete = [&] {
+        completedFrame = frame;
+        eng::TweenDef next;
+        next.to.y = 10;
+        next.time = 100;
+        next.onStart = [&] { startedFrame = frame; };
+        e().tweens.to(r, next);
+    };
+    e().tweens.to(r, longOne);
+    e().tweens.to(r, shortOne);
+    e().tweens.to(r, shortOne);
+    for (frame = 0; frame < 30 && completedFrame < 0; ++frame) frames(1);
+    ASSERT_GE(completedFrame, 4) << "the short tweens ended frames before";
+    EXPECT_EQ(startedFrame, completedFrame);
+    EXPECT_EQ(e().tweens.activeCount(), 1u);
+}
+
+TEST_F(TweensTest, APlainTweenOfAnyNumberOfPropertiesMovesEachAndNoOther) {
+    // One to six of the plain properties (no size): each moved one is where the curve puts
+    // it, bit for bit, and the others stay where they were.
+    struct Property {
+        const char* what;
+        double eng::DisplayObject::*field;
+        std::optional<double> eng::TweenTo::*to;
+        double target;
+    };
+    const Property properties[] = {
+        {"x", &eng::DisplayObject::x, &eng::TweenTo::x, 110},
+        {"y", &eng::DisplayObject::y, &eng::TweenTo::y, -20},
+        {"xScale", &eng::DisplayObject::xScale, &eng::TweenTo::xScale, 3},
+        {"yScale", &eng::DisplayObject::yScale, &eng::TweenTo::yScale, 0.5},
+        {"rotation", &eng::DisplayObject::rotation, &eng::TweenTo::rotation, 95},
+        {"alpha", &eng::DisplayObject::alpha, &eng::TweenTo::alpha, 0.2},
+    };
+    for (std::size_t count = 1; count <= std::size(properties); ++count) {
+        auto r = eng::newRect(nullptr, 10, 20, 30, 40);
+        r->rotation = 5;
+        double start[std::size(properties)];
+        eng::TweenDef d;
+        for (std::size_t k = 0; k < std::size(properties); ++k) {
+            start[k] = r.get()->*properties[k].field;
+            if (k < count) d.to.*properties[k].to = properties[k].target;
+        }
+        d.time = 1000;
+        d.easing = eng::Easing::OutQuad;
+        const double began = e().clock.nowMs();
+        e().tweens.to(r, d);
+        frames(30);
+        const double eased = eng::ease(eng::Easing::OutQuad, (e().clock.nowMs() - began) / 1000);
+        for (std::size_t k = 0; k < std::size(properties); ++k) {
+            SCOPED_TRACE(testing::Message() << count << " properties, " << properties[k].what);
+            const double expected = k < count ? start[k] + (properties[k].target - start[k]) * eased : start[k];
+            EXPECT_EQ(r.get()->*properties[k].field, expected);
+        }
+        r->removeSelf();
+        frames(1);
+    }
+}
