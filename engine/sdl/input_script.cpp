@@ -222,8 +222,9 @@ DevicePtr ScriptPlayer::deviceFor(const std::string& type) {
 }
 
 void ScriptPlayer::postDue(double nowMs) {
-    Engine& eng = engine();
+    // Most frames have nothing due.
     while (next_ < script_.events.size() && script_.events[next_].timeMs <= nowMs + 1e-6) {
+        Engine& eng = engine();
         const ScriptEvent& e = script_.events[next_++];
         switch (e.kind) {
             case ScriptEvent::Kind::Touch: eng.postTouch(e.touch); break;
