@@ -28,11 +28,13 @@ EXACT_MARGIN = 0.05
 # (reached alone for a count that has no goal).
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    ("BM_FlightFrameM13", "ratio", 1.3, 1.34),
+    # The physics wrapper compares the bodies' poses with AVX where the CPU has it; on one
+    # without, M13's frame costs about 2 % more (within the margin).
+    ("BM_FlightFrameM13", "ratio", 1.3, 1.32),
     # Over every stored solution: the sky and boss rooms, with few bodies and a cheap step
     # of physics, are the highest.
-    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.85),
-    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.42),
+    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.82),
+    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.40),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -47,7 +49,7 @@ INSTRUCTION_LIMITS = [
     # cheaper, so the ratio rises with every such gain though no frame got dearer (reported
     # below). A spike that comes back (a sound decoded in a contact, fonts set up in a tween:
     # millions of instructions) passes this limit by far.
-    ("BM_WorstFrameEverySolution", "worst", None, 72200),
+    ("BM_WorstFrameEverySolution", "worst", None, 71600),
 ]
 
 # Printed, not gated: the worst frame against its run's median (the goal's own form; see
