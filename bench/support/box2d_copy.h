@@ -25,6 +25,9 @@ namespace bench_support {
 class BareCopy : b2ContactListener {
 public:
     explicit BareCopy(const b2World& from);
+    /// The copy's world holds it as its listener, so it stays where it was made.
+    BareCopy(const BareCopy&) = delete;
+    BareCopy& operator=(const BareCopy&) = delete;
     b2World& world() { return *world_; }
     /// Gives every body of the copy the pose, velocities and flags its original has now,
     /// and notes the touching contacts the original's listener turned off. False, changing

@@ -14,6 +14,7 @@
 #include "core/display.h"
 #include "core/easing.h"
 #include "core/slot_pool.h"
+#include "core/watched.h"
 
 namespace eng {
 
@@ -60,29 +61,14 @@ private:
         double DisplayObject::*field;
         double from, change;
     };
-    /// The tween's object, or null once it is removed or destroyed (it is told): the walk
-    /// reads it with a load, where a Ref asks the object's control block and removed flag.
-    class Target final : GoneWatch {
-    public:
-        Target() = default;
-        ~Target() = default;
-        void set(DisplayObject* o) {
-            if (o) watch(*o);
-            else stop();
-            object_ = o;
-        }
-        DisplayObject* get() const { return object_; }
-
-    private:
-        void gone() override { object_ = nullptr; }
-        DisplayObject* object_ = nullptr;
-    };
     struct Slot {
         std::uint32_t generation = 1;
         bool active = false;
         bool started = false;
         bool blink = false;
-        Target target;
+        /// The tween's object, or null once it is removed or destroyed: the walk reads it
+        /// with a load, where a Ref asks the object's control block and removed flag.
+        Watched<DisplayObject> target;
         const DisplayObject* targetKey = nullptr;
         TweenDef def;
         double startAt = 0;

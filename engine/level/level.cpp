@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/engine.h"
+#include "core/watched.h"
 #include "level/builder.h"
 #include "level/mover.h"
 
@@ -46,21 +47,6 @@ void Level::Mover::advance(double ms) {
 
 // ---- Level --------------------------------------------------------------------------------
 
-/// The level the frame listener runs, null once it is removed or destroyed.
-class Level::FrameWatch final : public GoneWatch {
-public:
-    ~FrameWatch() = default;
-    Level* level() const { return level_; }
-    void watch(Level& level) {
-        GoneWatch::watch(level);
-        level_ = &level;
-    }
-
-private:
-    void gone() override { level_ = nullptr; }
-    Level* level_ = nullptr;
-};
-
 Level::Level() = default;
 
 Level::~Level() { stopFrameWork(); }
@@ -71,10 +57,8 @@ void Level::startFrameWork() {
     // The listener is taken out when the level goes, unless another engine runs then: it
     // reaches the level through a pointer the level tells when it goes, which reads as a
     // load (a Ref would ask the level's control block and removed flag every frame).
-    auto self = std::make_unique<FrameWatch>();
-    if (!isRemoved()) self->watch(*this);
-    frameListener_ = engine_->enterFrame.add([self = std::move(self)] {
-        if (Level* l = self->level()) l->frame();
+    frameListener_ = engine_->enterFrame.add([self = Watched<Level>(this)] {
+        if (Level* l = self.get()) l->frame();
     });
 }
 

@@ -72,7 +72,6 @@ private:
     void startFrameWork();
     void stopFrameWork();
     void frame();
-    class FrameWatch;
     struct Mover;
     std::string path_;
     std::vector<Ref<Node>> nodes_;

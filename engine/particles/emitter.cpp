@@ -167,8 +167,6 @@ Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
 }
 
 void Emitter::coverAngles() {
-    coveredAngle_ = desc.angle;
-    coveredVariance_ = desc.angleVariance;
     const double lo = (desc.angle - std::abs(desc.angleVariance)) * kPi / 180.0;
     const double hi = (desc.angle + std::abs(desc.angleVariance)) * kPi / 180.0;
     directions_.cover(lo, hi);
@@ -248,7 +246,7 @@ void Emitter::emitOne(Vec2 origin) {
 void Emitter::advance() {
     setGravity(desc.gravityX, -desc.gravityY);
     if (emitting_) {
-        if (desc.angle != coveredAngle_ || desc.angleVariance != coveredVariance_) coverAngles();
+        coverAngles();
         const double rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;  // particles per second
         emitDebt_ += rate * kFrameMs / 1000.0;
         if (emitDebt_ >= 1.0) {

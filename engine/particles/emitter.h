@@ -13,7 +13,6 @@
 // units/s². Each variance is applied as value + variance × random(-1, 1).
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -80,8 +79,6 @@ private:
     /// The launch directions' table made for the description's angles.
     void coverAngles();
     Directions directions_;
-    /// The angle and variance the table was made for (NaN: none yet).
-    double coveredAngle_ = std::numeric_limits<double>::quiet_NaN(), coveredVariance_ = coveredAngle_;
     bool emitting_ = false;
     double elapsedMs_ = 0;
     double emitDebt_ = 0;

@@ -15,7 +15,7 @@
 #include "core/image.h"
 #include "core/timers.h"
 #include "play/kept_point.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace zub {
 
@@ -53,8 +53,8 @@ private:
 
     eng::Ref<eng::Group> anchor_;
     /// The text, the anchor and the root the text stands in, read every frame.
-    Watched<eng::Text> textAt_;
-    Watched<eng::Group> anchorAt_, rootAt_;
+    eng::Watched<eng::Text> textAt_;
+    eng::Watched<eng::Group> anchorAt_, rootAt_;
     /// The clock's place in the root, worked out again only when the anchor's way up moves.
     KeptPoint place_{kX, kY};
     std::shared_ptr<FrameListener> follow_;

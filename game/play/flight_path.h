@@ -9,7 +9,7 @@
 
 #include "core/display.h"
 #include "core/ref.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace zub {
 
@@ -54,7 +54,7 @@ private:
     void drop(eng::Vec2 at);
     eng::Ref<Dots> dots_;
     /// The same dots, read every frame, and the group they were made in.
-    Watched<Dots> dotsAt_;
+    eng::Watched<Dots> dotsAt_;
     const eng::Group* into_ = nullptr;
     eng::Vec2 last_{};
     bool recording_ = false, hasLast_ = false;

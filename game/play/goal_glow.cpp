@@ -57,7 +57,8 @@ void GoalGlow::light(eng::level::Level& root) {
         auto halo = eng::newImage(layer, "images/KeyGlow.png", goal->x, goal->y, size, size);
         layer->insert(layer->indexOf(goal), halo->self());
         halo->name = "goalGlow";
-        halos_.push_back({tagged, halo, size, Watched<eng::level::Node>(goal), Watched<eng::Image>(halo.get())});
+        halos_.push_back(
+            {tagged, halo, size, eng::Watched<eng::level::Node>(goal), eng::Watched<eng::Image>(halo.get())});
     }
     follow(0);
 }

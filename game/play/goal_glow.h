@@ -9,7 +9,7 @@
 
 #include "core/image.h"
 #include "level/level.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace zub {
 
@@ -34,8 +34,8 @@ private:
         eng::Ref<eng::Image> halo;
         double size = 0;
         /// The same two objects, read every frame.
-        Watched<eng::level::Node> goalAt;
-        Watched<eng::Image> haloAt;
+        eng::Watched<eng::level::Node> goalAt;
+        eng::Watched<eng::Image> haloAt;
     };
     std::vector<Halo> halos_;
 };

@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "particles/emitter.h"
 #include "particles/vent.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace zub {
 
@@ -49,7 +49,7 @@ public:
 
 private:
     eng::Ref<pt::Vent> vent_;
-    Watched<pt::Vent> ventAt_;  ///< the same vent, followed every frame
+    eng::Watched<pt::Vent> ventAt_;  ///< the same vent, followed every frame
 };
 
 /// The room trail `myEmitter1`, from "emitters/trace.pex". A description that cannot be

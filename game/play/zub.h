@@ -17,7 +17,7 @@
 #include "libs/eachframe.h"
 #include "physics/world.h"
 #include "play/trail.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace zub {
 
@@ -101,7 +101,7 @@ public:
 private:
     /// `node` and `MFblueRing` as plain watched pointers, set and cleared with them (only
     /// lookUp, removeNode and removeRingAndOrbBox change those two).
-    Watched<eng::level::Node> nodeAt_, ringAt_;
+    eng::Watched<eng::level::Node> nodeAt_, ringAt_;
 };
 
 }  // namespace zub

@@ -107,8 +107,9 @@ def stored_solutions(bench):
 
 
 def worst_of(shards):
-    """The worst-frame figures of all the shards: each ratio the highest of any shard, with
-    the other figures of the shard where the whole-frame ratio is highest."""
+    """The worst-frame figures of all the shards: the worst frame's count and each ratio the
+    highest of any shard, with the other figures of the shard where the whole-frame ratio
+    is highest."""
     merged = dict(max(shards, key=lambda r: float(r[WORST]["worst_ratio"]))[WORST])
     for counter in ("worst_ratio", "game_worst_ratio", "worst"):
         values = [float(r[WORST][counter]) for r in shards if counter in r[WORST]]

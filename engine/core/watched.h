@@ -1,16 +1,17 @@
 // Watched: a plain pointer to a display object that turns null once the object is removed
-// or destroyed (a GoneWatch on it is told), for the few objects the play scene's per-frame
-// follow-ups reach every frame: reading one is a load, where a Ref asks the object's
-// control block and its removed flag each time. It is null in exactly the cases a Ref to
-// the same object reads as gone; it is kept beside that Ref, which stays the owner's handle.
+// or destroyed (a GoneWatch on it is told), for objects reached every frame (a tween's
+// target, the level a frame listener runs, the play scene's follow-ups): reading one is a
+// load, where a Ref asks the object's control block and its removed flag each time. It is
+// null in exactly the cases a Ref to the same object reads as gone; where an owner keeps a
+// Ref as its handle, the Watched sits beside it.
 #pragma once
 
 #include "core/display.h"
 
-namespace zub {
+namespace eng {
 
 template <class T>
-class Watched final : eng::GoneWatch {
+class Watched final : GoneWatch {
 public:
     Watched() = default;
     explicit Watched(T* object) { set(object); }
@@ -39,4 +40,4 @@ private:
     T* object_ = nullptr;
 };
 
-}  // namespace zub
+}  // namespace eng

@@ -9,12 +9,12 @@
 
 #include "core/shapes.h"
 #include "engine/engine_fixture.h"
-#include "play/watched.h"
+#include "core/watched.h"
 
 namespace {
 
 using testing_support::EngineTest;
-using zub::Watched;
+using eng::Watched;
 
 class WatchedTest : public EngineTest {};
 
