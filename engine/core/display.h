@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "core/pose.h"
 #include "core/ref.h"
 
 namespace eng {
@@ -56,16 +57,13 @@ struct RenderContext {
     float alpha = 1;
 };
 
-class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public Pose {
 public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
 
-    double x = 0, y = 0;
-    double rotation = 0;
-    double xScale = 1, yScale = 1;
     double alpha = 1;
     bool isVisible = true;
     double anchorX = 0.5, anchorY = 0.5;

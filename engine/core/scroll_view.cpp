@@ -45,7 +45,7 @@ void ScrollView::scrollToShow(double top, double bottom, double bandTop, double 
     const double shownTop = content_->y + top, shownBottom = content_->y + bottom;
     if (shownTop < viewTop) content_->y += viewTop - shownTop;
     else if (shownBottom > viewBottom) content_->y -= shownBottom - viewBottom;
-    content_->y = std::clamp(content_->y, minY(), maxY());
+    content_->y = std::clamp<double>(content_->y, minY(), maxY());
 }
 
 void ScrollView::takeFocus(const TouchEvent& e) {

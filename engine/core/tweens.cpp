@@ -61,16 +61,18 @@ void Tweens::begin(Slot& s, DisplayObject& o) {
     const double w = t.width ? o.width() : 0.0, h = t.height ? o.height() : 0.0;
     s.from = Start{o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, w, h};
     int n = 0;
-    auto channel = [&](const std::optional<double>& to, double DisplayObject::*field) {
-        if (to) s.channels[n++] = Channel{field, o.*field, *to - o.*field};
+    auto channel = [&](const std::optional<double>& to, double& field) {
+        if (to) s.channels[n++] = Channel{&field, field, *to - field};
     };
-    channel(t.x, &DisplayObject::x);
-    channel(t.y, &DisplayObject::y);
-    channel(t.xScale, &DisplayObject::xScale);
-    channel(t.yScale, &DisplayObject::yScale);
-    channel(t.rotation, &DisplayObject::rotation);
-    channel(t.alpha, &DisplayObject::alpha);
+    channel(t.x, o.x.quiet());
+    channel(t.y, o.y.quiet());
+    channel(t.xScale, o.xScale);
+    channel(t.yScale, o.yScale);
+    channel(t.rotation, o.rotation.quiet());
+    channel(t.alpha, o.alpha);
     s.channelCount = n;
+    // The pose is written past its watch (through the channels): the tween tells it.
+    s.movesPose = t.x || t.y || t.rotation;
     s.width = t.width.has_value();
     s.height = t.height.has_value();
     s.plain = !s.blink && !s.width && !s.height && s.def.time > 0;
@@ -103,8 +105,9 @@ inline void Tweens::apply(Slot& s, DisplayObject& o, double p, EaseMemo& memo) {
     const double e = memo.at(s.def.easing, p);
     for (int k = 0; k < s.channelCount; ++k) {
         const Channel& c = s.channels[k];
-        o.*c.field = c.from + c.change * e;
+        *c.field = c.from + c.change * e;
     }
+    if (s.movesPose) o.tellWritten();
     if (s.width || s.height) sizeAt(s, o, e);
 }
 
@@ -137,14 +140,15 @@ void Tweens::update(double nowMs) {
                 // not matter: they are made from the last, without a loop.
                 const Channel* c = s.channels;
                 switch (s.channelCount) {
-                    case 6: o->*c[5].field = c[5].from + c[5].change * e; [[fallthrough]];
-                    case 5: o->*c[4].field = c[4].from + c[4].change * e; [[fallthrough]];
-                    case 4: o->*c[3].field = c[3].from + c[3].change * e; [[fallthrough]];
-                    case 3: o->*c[2].field = c[2].from + c[2].change * e; [[fallthrough]];
-                    case 2: o->*c[1].field = c[1].from + c[1].change * e; [[fallthrough]];
-                    case 1: o->*c[0].field = c[0].from + c[0].change * e; [[fallthrough]];
+                    case 6: *c[5].field = c[5].from + c[5].change * e; [[fallthrough]];
+                    case 5: *c[4].field = c[4].from + c[4].change * e; [[fallthrough]];
+                    case 4: *c[3].field = c[3].from + c[3].change * e; [[fallthrough]];
+                    case 3: *c[2].field = c[2].from + c[2].change * e; [[fallthrough]];
+                    case 2: *c[1].field = c[1].from + c[1].change * e; [[fallthrough]];
+                    case 1: *c[0].field = c[0].from + c[0].change * e; [[fallthrough]];
                     default: break;
                 }
+                if (s.movesPose) o->tellWritten();
                 continue;
             }
         } else {

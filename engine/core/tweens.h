@@ -58,7 +58,7 @@ private:
     /// One plain property the tween moves: where it is, its start value and how far it
     /// goes (end minus start, worked out once: the same difference every frame would make).
     struct Channel {
-        double DisplayObject::*field;
+        double* field;  ///< inside the tween's object, read while the object exists
         double from, change;
     };
     struct Slot {
@@ -82,6 +82,7 @@ private:
         /// Started, with a positive time, moving plain properties only (no blink, no
         /// size): until its end a frame is the eased progress and the channels.
         bool plain = false;
+        bool movesPose = false;  ///< a channel writes x, y or rotation
         /// Lets go of what it holds (callbacks and their captures, the target); the rest
         /// is written afresh when the slot is taken again.
         void clear() {

@@ -20,7 +20,7 @@ namespace {
 
 #if defined(__SSE2__)
 /// The object's x, y, rotation and xScale, the four doubles in a row from x.
-const double* objectPose(const LastPose& p) { return &p.object->x; }
+const double* objectPose(const LastPose& p) { return p.object->x.address(); }
 #endif
 
 #if ZUB_POSE_AVX

@@ -197,6 +197,7 @@ void WorldState::watchPose(std::uint32_t index, const DisplayObject* obj) {
     LastPose& p = poses[index];
     p.object = obj ? obj : &still;
     p.take(*p.object);
+    if (obj) poseWrites.watch(obj->poseChannel);
 }
 
 void WorldState::remember(BodySlot& s, const DisplayObject& obj) {
@@ -213,6 +214,8 @@ void WorldState::pullFromObject(BodySlot& s) {
     s.body->SetTransform(toMetres(obj->x, obj->y), static_cast<float>(obj->rotation / kDegrees));
     s.body->SetAwake(true);
     remember(s, *obj);
+    // A pose that differs from itself (a NaN) is a move again before every step.
+    if (poses[s.index].differs()) poseWrites.raise();
 }
 
 void WorldState::rebuildMoving() {
@@ -236,9 +239,11 @@ void WorldState::applyPulses(float dt) {
 inline void WorldState::syncObjects() {
     // Every body is looked at (code may move any object, a perch as well as Zub), in slot
     // order, as moves and removals change Box2D's broad-phase tree in turn.
+    // Poses are compared only when one of them was written since the last walk.
+    const bool written = poseWrites.takeWritten();
     if (objectGone) {
         syncAfterGone();
-    } else if (anyPoseDiffers(poses.data(), slotList.size())) {  // as many as the poses
+    } else if (written && anyPoseDiffers(poses.data(), slotList.size())) {  // as many as the poses
         // Every body's object exists, and one at least was moved or turned: the walk goes
         // again, in order, moving those bodies (a move touches no other object).
         pullMoved();
@@ -273,9 +278,10 @@ namespace {
 inline void moveToBody(BodySlot& s, const b2Body& body, LastPose& pose, DisplayObject& obj, double scale) {
     const b2Vec2 p = body.GetPosition();
     const float a = body.GetAngle();
-    if (p.x != s.lastMetres.x) obj.x = double(p.x) * scale;
-    if (p.y != s.lastMetres.y) obj.y = double(p.y) * scale;
-    if (a != s.lastAngle) obj.rotation = double(a) * kDegrees;
+    // (The world's own writes: they raise no flag for the next walk.)
+    if (p.x != s.lastMetres.x) obj.x.quiet() = double(p.x) * scale;
+    if (p.y != s.lastMetres.y) obj.y.quiet() = double(p.y) * scale;
+    if (a != s.lastAngle) obj.rotation.quiet() = double(a) * kDegrees;
     pose.take(obj);
     s.lastMetres = p;
     s.lastAngle = a;

@@ -126,6 +126,9 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     bool objectGone = false;
     /// The compare of every pose with its object's (LastPose::walk()), picked for the CPU.
     LastPose::Walk anyPoseDiffers = LastPose::walk();
+    /// Raised by writes to the poses of the bodies' objects (other than the world's own):
+    /// the walk before a step compares the poses only when it was.
+    PoseWatch poseWrites;
     /// Points a slot's pose at its object (or at `still` for null).
     void watchPose(std::uint32_t index, const DisplayObject* obj);
     std::unordered_map<const DisplayObject*, std::uint32_t> bodyByObject;  ///< slot index

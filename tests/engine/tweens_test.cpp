@@ -258,17 +258,17 @@ TEST_F(TweensTest, APlainTweenOfAnyNumberOfPropertiesMovesEachAndNoOther) {
     // it, bit for bit, and the others stay where they were.
     struct Property {
         const char* what;
-        double eng::DisplayObject::*field;
+        double (*field)(const eng::DisplayObject&);
         std::optional<double> eng::TweenTo::*to;
         double target;
     };
     const Property properties[] = {
-        {"x", &eng::DisplayObject::x, &eng::TweenTo::x, 110},
-        {"y", &eng::DisplayObject::y, &eng::TweenTo::y, -20},
-        {"xScale", &eng::DisplayObject::xScale, &eng::TweenTo::xScale, 3},
-        {"yScale", &eng::DisplayObject::yScale, &eng::TweenTo::yScale, 0.5},
-        {"rotation", &eng::DisplayObject::rotation, &eng::TweenTo::rotation, 95},
-        {"alpha", &eng::DisplayObject::alpha, &eng::TweenTo::alpha, 0.2},
+        {"x", [](const eng::DisplayObject& o) -> double { return o.x; }, &eng::TweenTo::x, 110},
+        {"y", [](const eng::DisplayObject& o) -> double { return o.y; }, &eng::TweenTo::y, -20},
+        {"xScale", [](const eng::DisplayObject& o) -> double { return o.xScale; }, &eng::TweenTo::xScale, 3},
+        {"yScale", [](const eng::DisplayObject& o) -> double { return o.yScale; }, &eng::TweenTo::yScale, 0.5},
+        {"rotation", [](const eng::DisplayObject& o) -> double { return o.rotation; }, &eng::TweenTo::rotation, 95},
+        {"alpha", [](const eng::DisplayObject& o) -> double { return o.alpha; }, &eng::TweenTo::alpha, 0.2},
     };
     for (std::size_t count = 1; count <= std::size(properties); ++count) {
         auto r = eng::newRect(nullptr, 10, 20, 30, 40);
@@ -276,7 +276,7 @@ TEST_F(TweensTest, APlainTweenOfAnyNumberOfPropertiesMovesEachAndNoOther) {
         double start[std::size(properties)];
         eng::TweenDef d;
         for (std::size_t k = 0; k < std::size(properties); ++k) {
-            start[k] = r.get()->*properties[k].field;
+            start[k] = properties[k].field(*r.get());
             if (k < count) d.to.*properties[k].to = properties[k].target;
         }
         d.time = 1000;
@@ -288,7 +288,7 @@ TEST_F(TweensTest, APlainTweenOfAnyNumberOfPropertiesMovesEachAndNoOther) {
         for (std::size_t k = 0; k < std::size(properties); ++k) {
             SCOPED_TRACE(testing::Message() << count << " properties, " << properties[k].what);
             const double expected = k < count ? start[k] + (properties[k].target - start[k]) * eased : start[k];
-            EXPECT_EQ(r.get()->*properties[k].field, expected);
+            EXPECT_EQ(properties[k].field(*r.get()), expected);
         }
         r->removeSelf();
         frames(1);

@@ -85,7 +85,7 @@ TEST_F(WorldTest, ALaunchOfA500DragRisesAboutAsHighAsTheDrag) {
     double top = z->y;
     for (int i = 0; i < 180; ++i) {
         frames(1);
-        top = std::min(top, z->y);
+        top = std::min<double>(top, z->y);
     }
     const double rise = 900 - top;
     EXPECT_GT(rise, 500);
@@ -414,6 +414,8 @@ TEST_F(WorldTest, CodeThatMovesOrTurnsAPerchMovesItsBodyBeforeTheNextStep) {
         {"moved along x", [](eng::DisplayObject& o) { o.x = 260; }, 260.0f / 60, 300.0f / 60, 0, false},
         {"moved along y", [](eng::DisplayObject& o) { o.y = 150; }, 200.0f / 60, 150.0f / 60, 0, false},
         {"turned", [](eng::DisplayObject& o) { o.rotation = 30; }, 200.0f / 60, 300.0f / 60, float(30 / degreesPerRadian), false},
+        {"moved by a tween", [](eng::DisplayObject& o) { eng::engine().tweens.to(o.ref(), {.to = {.x = 260}, .time = 1}); },
+         260.0f / 60, 300.0f / 60, 0, false},
         {"moved while another object goes", [](eng::DisplayObject& o) { o.x = 90; }, 90.0f / 60, 300.0f / 60, 0, true},
     };
     for (const Case& c : cases) {

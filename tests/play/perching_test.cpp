@@ -108,7 +108,7 @@ TEST_F(Perching, RisingIntoABluePlatformPassesThrough) {
         double lowest = s.playState().zub.node->y;
         for (int i = 0; i < 6; ++i) {
             frames(1);
-            lowest = std::max(lowest, s.playState().zub.node->y);
+            lowest = std::max<double>(lowest, s.playState().zub.node->y);
         }
         EXPECT_LT(s.playState().zub.node->y, line) << "Zub is above the platform, not stopped under it";
         EXPECT_LE(lowest, line + 45) << "and never bounced back down";
