@@ -19,7 +19,8 @@ struct alignas(16) LastPose {
     const DisplayObject* object = nullptr;
 
     bool differs() const {
-        return (object->x != pose[0]) | (object->y != pose[1]) | (object->rotation != pose[2]);
+        const double ox = object->x, oy = object->y, orot = object->rotation;
+        return (ox != pose[0]) | (oy != pose[1]) | (orot != pose[2]);
     }
     void take(const DisplayObject& o) {
         pose[0] = o.x;

@@ -28,13 +28,11 @@ EXACT_MARGIN = 0.05
 # (reached alone for a count that has no goal).
 # "reached" is the figure on the day the gate was written where the goal is not met.
 INSTRUCTION_LIMITS = [
-    # The physics wrapper compares the bodies' poses with AVX where the CPU has it; on one
-    # without, M13's frame costs about 2 % more (within the margin).
-    ("BM_FlightFrameM13", "ratio", 1.3, 1.32),
+    ("BM_FlightFrameM13", "ratio", 1.3, None),
     # Over every stored solution: the sky and boss rooms, with few bodies and a cheap step
     # of physics, are the highest.
     ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.82),
-    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.40),
+    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.39),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -44,12 +42,12 @@ INSTRUCTION_LIMITS = [
     ("BM_LevelLoad", "warm_ratio", 2.0, None),
     # The worst single frame over every stored solution, in instructions: C21's frame 105, in
     # which Box2D's own continuous collision resolves a fast Zub against many shapes (about
-    # 60k of its 72k). Held as a count, not as the ratio to the run's median frame: that
+    # 60k of its 71k). Held as a count, not as the ratio to the run's median frame: that
     # median is a steady flight frame, which the work on the flight frame keeps making
     # cheaper, so the ratio rises with every such gain though no frame got dearer (reported
     # below). A spike that comes back (a sound decoded in a contact, fonts set up in a tween:
     # millions of instructions) passes this limit by far.
-    ("BM_WorstFrameEverySolution", "worst", None, 71600),
+    ("BM_WorstFrameEverySolution", "worst", None, 71300),
 ]
 
 # Printed, not gated: the worst frame against its run's median (the goal's own form; see
