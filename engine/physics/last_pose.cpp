@@ -1,5 +1,5 @@
-// The compare of every body's packed pose with its object's before each step (see
-// LastPose): four doubles of a pose in one AVX compare where the CPU has AVX, two SSE2
+// The search for the bodies whose objects were moved or turned, before a step in which a
+// pose was written (see LastPose): four doubles of a pose in one AVX compare where the CPU has AVX, two SSE2
 // compares where it has only those, and plain compares elsewhere (the browser build).
 #include <cstddef>
 #include <cstdint>
@@ -36,43 +36,43 @@ __attribute__((target("avx"), always_inline)) inline __m256d lanes8(const LastPo
                         _mm256_or_pd(_mm256_or_pd(lanes(p[4]), lanes(p[5])), _mm256_or_pd(lanes(p[6]), lanes(p[7]))));
 }
 
-__attribute__((target("avx"))) bool anyDiffersAvx(const LastPose* p, std::size_t n) {
-    __m256d a = _mm256_setzero_pd(), b = _mm256_setzero_pd();
-    const LastPose* const eights = p + (n & ~std::size_t{7});
-    for (; p != eights; p += 8) a = _mm256_or_pd(a, lanes8(p));
-    for (const LastPose* const end = eights + (n & 7); p != end; ++p) b = _mm256_or_pd(b, lanes(*p));
-    return (_mm256_movemask_pd(_mm256_or_pd(a, b)) & 0b0111) != 0;
+__attribute__((target("avx"))) std::size_t firstDifferingAvx(const LastPose* p, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+    // Eight at a time until a block holds one; then one by one (the first is in that block).
+    for (; i + 8 <= n; i += 8)
+        if (_mm256_movemask_pd(lanes8(p + i)) & 0b0111) break;
+    for (; i < n; ++i)
+        if (_mm256_movemask_pd(lanes(p[i])) & 0b0111) return i;
+    return n;
 }
 
 #endif
 
-bool anyDiffersPortable(const LastPose* p, std::size_t n) {
+std::size_t firstDifferingPortable(const LastPose* p, std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < n; ++i) {
 #if defined(__SSE2__)
-    // (x, y) and (rotation, xScale) against the pose's two halves; xScale's lane dropped.
-    const auto half = [](const double* o, const double* q) { return _mm_cmpneq_pd(_mm_loadu_pd(o), _mm_load_pd(q)); };
-    __m128d xy = _mm_setzero_pd(), turn = _mm_setzero_pd();
-    for (std::size_t i = 0; i < n; ++i) {
-        xy = _mm_or_pd(xy, half(objectPose(p[i]), p[i].pose));
-        turn = _mm_or_pd(turn, half(objectPose(p[i]) + 2, p[i].pose + 2));
-    }
-    return (_mm_movemask_pd(xy) | (_mm_movemask_pd(turn) & 1)) != 0;
+        // (x, y) and (rotation, xScale) against the pose's two halves; xScale's lane dropped.
+        const double* o = objectPose(p[i]);
+        const int xy = _mm_movemask_pd(_mm_cmpneq_pd(_mm_loadu_pd(o), _mm_load_pd(p[i].pose)));
+        const int turn = _mm_movemask_pd(_mm_cmpneq_pd(_mm_loadu_pd(o + 2), _mm_load_pd(p[i].pose + 2)));
+        if ((xy | (turn & 1)) != 0) return i;
 #else
-    bool any = false;
-    for (std::size_t i = 0; i < n; ++i) any |= p[i].differs();
-    return any;
+        if (p[i].differs()) return i;
 #endif
+    }
+    return n;
 }
 
 }  // namespace
 
-LastPose::Walk LastPose::walk() {
+LastPose::Find LastPose::find() {
 #if ZUB_POSE_AVX
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx")) return anyDiffersAvx;
+    if (__builtin_cpu_supports("avx")) return firstDifferingAvx;
 #endif
-    return anyDiffersPortable;
+    return firstDifferingPortable;
 }
 
-LastPose::Walk LastPose::portableWalk() { return anyDiffersPortable; }
+LastPose::Find LastPose::portableFind() { return firstDifferingPortable; }
 
 }  // namespace eng::physics

@@ -27,13 +27,14 @@ struct alignas(16) LastPose {
         pose[1] = o.y;
         pose[2] = o.rotation;
     }
-    /// Whether any of `n` poses differs from its object's: the objects' x, y and rotation
-    /// are read as the four doubles from x on (DisplayObject declares x, y, rotation and
-    /// xScale in a row), compared without a branch, four lanes at once where the CPU can.
-    using Walk = bool (*)(const LastPose* p, std::size_t n);
-    /// The fastest such compare this CPU runs; portableWalk() runs on every CPU.
-    static Walk walk();
-    static Walk portableWalk();
+    /// The first of poses [from, n) that differs from its object's, or n: the objects' x, y
+    /// and rotation are read as the four doubles from x on (Pose keeps x, y, rotation and
+    /// xScale in a row), compared without a branch, eight poses at a time and four lanes at
+    /// once where the CPU can.
+    using Find = std::size_t (*)(const LastPose* p, std::size_t from, std::size_t n);
+    /// The fastest such search this CPU runs; portableFind() runs on every CPU.
+    static Find find();
+    static Find portableFind();
 };
 
 }  // namespace eng::physics

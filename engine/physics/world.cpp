@@ -243,9 +243,8 @@ inline void WorldState::syncObjects() {
     const bool written = poseWrites.takeWritten();
     if (objectGone) {
         syncAfterGone();
-    } else if (written && anyPoseDiffers(poses.data(), slotList.size())) {  // as many as the poses
-        // Every body's object exists, and one at least was moved or turned: the walk goes
-        // again, in order, moving those bodies (a move touches no other object).
+    } else if (written) {
+        // Every body's object exists: the bodies of those moved or turned are moved, in order.
         pullMoved();
     }
 }
@@ -266,10 +265,10 @@ void WorldState::syncAfterGone() {
 }
 
 void WorldState::pullMoved() {
+    // (A move touches no other object's pose.)
     const LastPose* p = poses.data();
     const std::size_t n = poses.size();
-    for (std::uint32_t k = 0; k < n; ++k)
-        if (p[k].differs()) pullFromObject(*slotList[k]);
+    for (std::size_t k = firstMoved(p, 0, n); k < n; k = firstMoved(p, k + 1, n)) pullFromObject(*slotList[k]);
 }
 
 namespace {

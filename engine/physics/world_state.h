@@ -124,8 +124,9 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     /// object is known to exist and the walks skip asking. Lowered by the walk before a
     /// step, which removes those bodies.
     bool objectGone = false;
-    /// The compare of every pose with its object's (LastPose::walk()), picked for the CPU.
-    LastPose::Walk anyPoseDiffers = LastPose::walk();
+    /// The search for the next pose that differs from its object's (LastPose::find()),
+    /// picked for the CPU.
+    LastPose::Find firstMoved = LastPose::find();
     /// Raised by writes to the poses of the bodies' objects (other than the world's own):
     /// the walk before a step compares the poses only when it was.
     PoseWatch poseWrites;
