@@ -9,7 +9,7 @@ PoseWatch::PoseWatch() {
     for (std::size_t c = 1; c < kChannels; ++c)
         if (!taken_[c]) {
             taken_[c] = true;
-            channel_ = static_cast<std::uint16_t>(c);
+            channel_ = static_cast<std::uint8_t>(c);
             raised_[c] = true;  // nothing is known of the poses yet
             return;
         }
@@ -22,7 +22,8 @@ PoseWatch::~PoseWatch() {
     if (channel_) taken_[channel_] = false;
 }
 
-void PoseWatch::watch(std::uint16_t& channel) {
+void PoseWatch::watch(const Pose& pose) {
+    std::uint8_t& channel = pose.channel.id_;
     if (channel == channel_) return;
     if (channel != 0 && taken_[channel]) {
         always_ = true;

@@ -10,6 +10,15 @@
 
 namespace eng {
 
+struct Pose;
+
+/// Which watch's flag writes to a pose raise: set by PoseWatch alone. 0 is nobody's.
+class PoseChannel {
+    friend class PoseWatch;
+    friend struct Pose;
+    mutable std::uint8_t id_ = 0;
+};
+
 /// Flags raised by writes to the poses of the objects that watch a channel. Channel 0 is
 /// no one's: objects nobody watches raise it, and nobody reads it.
 class PoseWatch {
@@ -20,10 +29,10 @@ public:
     PoseWatch(const PoseWatch&) = delete;
     PoseWatch& operator=(const PoseWatch&) = delete;
 
-    /// From now on, writes to the pose of the object `channel` belongs to raise this
-    /// watch's flag. An object another live watch has keeps it; this watch then reports
-    /// a write every time (an object is watched by one world at most in play).
-    void watch(std::uint16_t& channel);
+    /// From now on, writes to the pose raise this watch's flag. A pose another live watch
+    /// has stays with it; this watch then reports a write every time (an object is
+    /// watched by one world at most in play).
+    void watch(const Pose& pose);
     /// Whether a watched pose may have been written since the last call (then lowered).
     bool takeWritten() {
         const bool w = raised_[channel_] | always_;
@@ -33,13 +42,13 @@ public:
     /// Raises the flag (a write the watcher itself cannot rule out).
     void raise() { raised_[channel_] = true; }
 
-    static constexpr std::size_t kChannels = 256;
+    static constexpr std::size_t kChannels = 256;  ///< as many as a channel's byte can name
     /// By channel: whether an object of it was written.
     static bool raised_[kChannels];
 
 private:
     static bool taken_[kChannels];
-    std::uint16_t channel_ = 0;
+    std::uint8_t channel_ = 0;
     bool always_ = false;
 };
 
@@ -71,16 +80,16 @@ private:
     double v_ = 0;
 };
 
-/// Where an object keeps its pose: the channel that watches it, then x, y, rotation and
-/// the scales in a row (the physics world reads x, y, rotation and xScale as four doubles).
+/// Where an object keeps its pose: x, y, rotation and the scales in a row (the physics
+/// world reads x, y, rotation and xScale as four doubles), and the channel that watches it.
 struct Pose {
-    mutable std::uint16_t poseChannel = 0;
     PoseValue<0> x;
     PoseValue<1> y;
     PoseValue<2> rotation;
     double xScale = 1, yScale = 1;
+    PoseChannel channel;
     /// Raises the channel, after writes made through quiet().
-    void tellWritten() const { PoseWatch::raised_[poseChannel] = true; }
+    void tellWritten() const { PoseWatch::raised_[channel.id_] = true; }
 };
 
 template <int Slot>

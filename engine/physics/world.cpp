@@ -197,7 +197,7 @@ void WorldState::watchPose(std::uint32_t index, const DisplayObject* obj) {
     LastPose& p = poses[index];
     p.object = obj ? obj : &still;
     p.take(*p.object);
-    if (obj) poseWrites.watch(obj->poseChannel);
+    if (obj) poseWrites.watch(*obj);
 }
 
 void WorldState::remember(BodySlot& s, const DisplayObject& obj) {

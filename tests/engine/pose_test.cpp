@@ -41,7 +41,7 @@ TEST_F(PoseTest, WritesToXYOrRotationRaiseTheWatchAndNothingElseDoes) {
         SCOPED_TRACE(c.what);
         PoseWatch watch;
         auto r = eng::newRect(nullptr, 10, 20, 30, 40);
-        watch.watch(r->poseChannel);
+        watch.watch(*r);
         EXPECT_TRUE(watch.takeWritten()) << "a new watch knows nothing of the poses yet";
         EXPECT_FALSE(watch.takeWritten());
         c.change(*r);
@@ -57,7 +57,7 @@ TEST_F(PoseTest, WritesToXYOrRotationRaiseTheWatchAndNothingElseDoes) {
 TEST_F(PoseTest, ATweenOfThePoseRaisesTheWatchEveryFrameAndATweenOfAlphaDoesNot) {
     PoseWatch watch;
     auto r = eng::newRect(nullptr, 10, 20, 30, 40);
-    watch.watch(r->poseChannel);
+    watch.watch(*r);
     watch.takeWritten();
     e().tweens.to(r, {.to = {.alpha = 0.5}, .time = 100});
     for (int frame = 0; frame < 3; ++frame) {
@@ -81,8 +81,8 @@ TEST_F(PoseTest, AnObjectOfAnotherLiveWatchOrNoFreeChannelMeansAWriteEveryTime) 
     auto r = eng::newRect(nullptr, 10, 20, 30, 40);
     {
         PoseWatch first, second;
-        first.watch(r->poseChannel);
-        second.watch(r->poseChannel);
+        first.watch(*r);
+        second.watch(*r);
         first.takeWritten();
         second.takeWritten();
         EXPECT_FALSE(first.takeWritten());
@@ -92,7 +92,7 @@ TEST_F(PoseTest, AnObjectOfAnotherLiveWatchOrNoFreeChannelMeansAWriteEveryTime) 
     }
     // Both gone: the object's old channel is free, and a new watch takes the object over.
     PoseWatch third;
-    third.watch(r->poseChannel);
+    third.watch(*r);
     third.takeWritten();
     EXPECT_FALSE(third.takeWritten());
     r->y = 2;
@@ -104,7 +104,7 @@ TEST_F(PoseTest, AnObjectOfAnotherLiveWatchOrNoFreeChannelMeansAWriteEveryTime) 
     for (auto& w : all) w->takeWritten();
     EXPECT_TRUE(all.back()->takeWritten());
     auto s = eng::newRect(nullptr, 0, 0, 1, 1);
-    all.back()->watch(s->poseChannel);
+    all.back()->watch(*s);
     EXPECT_TRUE(all.back()->takeWritten());
     EXPECT_FALSE(all.front()->takeWritten());
 }
