@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/clock.h"
 #include "core/console.h"
@@ -68,6 +69,12 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
 }
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+
+/// The bytes of a description's numbers (all its fields but the texture, declared last).
+const unsigned char* numbersOf(const EmitterDesc& d) { return reinterpret_cast<const unsigned char*>(&d.emitterType); }
+std::size_t numbersSize(const EmitterDesc& d) {
+    return static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&d.rotationEndVariance + 1) - numbersOf(d));
+}
 
 }  // namespace
 
@@ -163,13 +170,66 @@ Emitter::Emitter(EmitterDesc d) : desc(std::move(d)) {
     const bool orbiting = desc.emitterType == 1 || desc.radialAccel != 0 || desc.radialAccelVariance != 0 ||
                           desc.tangentialAccel != 0 || desc.tangentialAccelVariance != 0;
     reservePool(2 * most, (desc.life + std::abs(desc.lifeVariance)) * 1000.0, orbiting);
-    coverAngles();
+    follow();
 }
 
-void Emitter::coverAngles() {
+[[gnu::always_inline]] inline void Emitter::follow() {
+    if (!made_ || std::memcmp(asked_.data(), numbersOf(desc), numbersSize(desc)) != 0) remake();
+}
+
+void Emitter::remake() {
+    made_ = true;
+    std::memcpy(asked_.data(), numbersOf(desc), numbersSize(desc));
+    // The launch directions' table for the description's angles.
     const double lo = (desc.angle - std::abs(desc.angleVariance)) * kPi / 180.0;
     const double hi = (desc.angle + std::abs(desc.angleVariance)) * kPi / 180.0;
     directions_.cover(lo, hi);
+    Recipe& k = recipe_;
+    k.rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;
+    // The fields in the order of their numbers, each value with its variance.
+    const Color& s = desc.startColor;
+    const Color& sv = desc.startColorVariance;
+    const Color& f = desc.finishColor;
+    const Color& fv = desc.finishColorVariance;
+    const std::array<std::pair<double, double>, 17> fields{{
+        {0, desc.varianceX},
+        {0, desc.varianceY},
+        {desc.life, desc.lifeVariance},
+        {desc.angle, desc.angleVariance},
+        {desc.speed, desc.speedVariance},
+        {desc.startSize, desc.startSizeVariance},
+        {desc.finishSize, desc.finishSizeVariance},
+        {desc.rotationStart, desc.rotationStartVariance},
+        {desc.rotationEnd, desc.rotationEndVariance},
+        {s.r, sv.r}, {s.g, sv.g}, {s.b, sv.b}, {s.a, sv.a},
+        {f.r, fv.r}, {f.g, fv.g}, {f.b, fv.b}, {f.a, fv.a},
+    }};
+    // Quick only when the variance times 2^-52 is exact (not for the tiny ones, which it
+    // would round), and for particles that only fall.
+    k.quick = desc.emitterType == 0 && desc.radialAccel == 0 && desc.radialAccelVariance == 0 &&
+              desc.tangentialAccel == 0 && desc.tangentialAccelVariance == 0;
+    k.varied = 0;
+    for (unsigned i = 0; i < fields.size(); ++i) {
+        const auto [value, variance] = fields[i];
+        k.value[i] = value;
+        k.scaled[i] = variance * 0x1.0p-52;
+        if (!(k.scaled[i] * 0x1.0p52 == variance)) k.quick = false;
+        // x and y always apply theirs (the emitter's place may be -0, which adding 0 changes).
+        if (variance != 0 || i <= kY) k.varied |= 1u << i;
+    }
+    // The values of the fields without a variance, as a particle takes them.
+    k.lifeMs = std::max(1.0, desc.life * 1000.0);
+    k.frames = framesOfLife(k.lifeMs);
+    k.perMs = static_cast<float>(1.0 / k.lifeMs);
+    const auto [cs, sn] = directions_.at(desc.angle * kPi / 180.0);
+    k.cos = cs;
+    k.sin = sn;
+    k.value[kStartSize] = k.varied & (1u << kStartSize) ? desc.startSize : std::max(0.0, desc.startSize);
+    k.value[kFinishSize] = k.varied & (1u << kFinishSize) ? desc.finishSize : std::max(0.0, desc.finishSize);
+    for (unsigned c = 0; c < 4; ++c) {
+        k.from[c] = clamp01(fields[kColor + c].first);
+        k.to[c] = clamp01(fields[kColor + 4 + c].first);
+    }
 }
 
 void Emitter::start() {
@@ -181,6 +241,52 @@ void Emitter::start() {
 void Emitter::hide() {
     isVisible = false;
     clearParticles();
+}
+
+[[gnu::always_inline]] inline void Emitter::emitQuick(Vec2 origin) {
+    // The particle's numbers are worked out from a copy of the generator; the generator
+    // passes over all nineteen at once.
+    ParticleRandom& rand = rng();
+    const ParticleRandom r = rand;
+    rand.skip(19);
+    const Recipe& k = recipe_;
+    const std::uint32_t varied = k.varied;
+    // Field i's value with its variance applied to the n-th number.
+    auto vary = [&](unsigned i, unsigned n) { return k.value[i] + k.scaled[i] * r.aheadSigned(n); };
+    auto has = [&](unsigned i) { return (varied & (1u << i)) != 0; };
+    const double x = origin.x + k.scaled[kX] * r.aheadSigned(1);
+    const double y = origin.y + k.scaled[kY] * r.aheadSigned(2);
+    double lifeMs = k.lifeMs;
+    std::int64_t frames = k.frames;
+    float perMs = k.perMs;
+    if (has(kLife)) {
+        lifeMs = std::max(1.0, vary(kLife, 3) * 1000.0);
+        frames = framesOfLife(lifeMs);
+        perMs = static_cast<float>(1.0 / lifeMs);
+    }
+    double cs = k.cos, sn = k.sin;
+    if (has(kAngle)) {
+        const auto [c, s] = directions_.at(vary(kAngle, 4) * kPi / 180.0);
+        cs = c;
+        sn = s;
+    }
+    const double speed = has(kSpeed) ? vary(kSpeed, 5) : k.value[kSpeed];
+    // Numbers 6 and 7 are the accelerations', which a quick description has none of.
+    const double size = has(kStartSize) ? std::max(0.0, vary(kStartSize, 8)) : k.value[kStartSize];
+    const double end = has(kFinishSize) ? std::max(0.0, vary(kFinishSize, 9)) : k.value[kFinishSize];
+    const double rotation = has(kRotationStart) ? vary(kRotationStart, 10) : k.value[kRotationStart];
+    const double rotationEnd = has(kRotationEnd) ? vary(kRotationEnd, 11) : k.value[kRotationEnd];
+    float from[4], delta[4];
+    for (unsigned c = 0; c < 4; ++c) {
+        const float a = has(kColor + c) ? clamp01(vary(kColor + c, 12 + c)) : k.from[c];
+        const float b = has(kColor + 4 + c) ? clamp01(vary(kColor + 4 + c, 16 + c)) : k.to[c];
+        from[c] = a;
+        delta[c] = (b - a) * perMs;
+    }
+    launchLived(Start{x, y, cs * speed, -sn * speed, size, (end - size) / lifeMs, rotation,
+                      (rotationEnd - rotation) / lifeMs, Color{from[0], from[1], from[2], from[3]},
+                      Color{delta[0], delta[1], delta[2], delta[3]}},
+                lifeMs, frames);
 }
 
 void Emitter::emitOne(Vec2 origin) {
@@ -246,15 +352,20 @@ void Emitter::emitOne(Vec2 origin) {
 void Emitter::advance() {
     setGravity(desc.gravityX, -desc.gravityY);
     if (emitting_) {
-        coverAngles();
-        const double rate = desc.life > 0 ? desc.maxParticles / desc.life : 0;  // particles per second
-        emitDebt_ += rate * kFrameMs / 1000.0;
+        follow();
+        emitDebt_ += recipe_.rate * kFrameMs / 1000.0;
         if (emitDebt_ >= 1.0) {
             // The particles of a frame start from where the emitter is in it.
             const Vec2 origin = toParent(0, 0);
             while (emitDebt_ >= 1.0) {
                 emitDebt_ -= 1.0;
-                if (static_cast<int>(liveCount()) < desc.maxParticles) emitOne(origin);
+                if (static_cast<int>(liveCount()) < desc.maxParticles) {
+                    if (recipe_.quick) {
+                        emitQuick(origin);
+                    } else {
+                        emitOne(origin);
+                    }
+                }
             }
         }
         elapsedMs_ += kFrameMs;

@@ -13,6 +13,8 @@
 // units/s². Each variance is applied as value + variance × random(-1, 1).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -74,10 +76,40 @@ protected:
     void advance() override;
 
 private:
+    /// What every particle of the description shares, worked out when the description
+    /// changes: which of a particle's numbers have a variance to apply (the others are
+    /// only passed over), the values of the fields without one as a particle takes them,
+    /// and each variance times 2^-52 (applied to ParticleRandom::aheadSigned).
+    struct Recipe {
+        bool quick = false;  ///< emitQuick() launches the description's particles exactly
+        std::uint32_t varied = 0;  ///< bit 1 << Field of each field with a variance
+        double rate = 0;           ///< particles per second
+        double lifeMs = 0;         ///< the life, and the rest, of a particle of a fixed life
+        std::int64_t frames = 0;
+        float perMs = 0;  ///< 1 / lifeMs as a float
+        double cos = 0, sin = 0;   ///< the direction of a fixed angle
+        std::array<double, 17> value{}, scaled{};  ///< by Field: the value (held, without a variance), the variance 2^-52
+        std::array<float, 8> from{}, to{};         ///< fixed start and finish colour channels
+    };
+    /// The fields of a quick particle, in the order of their numbers after x and y (the
+    /// accelerations' two come between speed and the sizes).
+    enum Field : unsigned {
+        kX, kY, kLife, kAngle, kSpeed, kStartSize, kFinishSize, kRotationStart, kRotationEnd,
+        kColor  // four start channels (red, green, blue, alpha), then four finish ones
+    };
+    /// The description's numbers as the recipe was made from them (the bytes from
+    /// emitterType to rotationEndVariance): a frame compares them with desc.
+    std::array<unsigned char, sizeof(EmitterDesc)> asked_{};
+    bool made_ = false;
+    Recipe recipe_;
+    /// Remakes the recipe (and the launch directions' table) when desc's numbers changed.
+    void follow();
+    [[gnu::noinline]] void remake();
     /// Launches one particle from `origin` (the emitter's place in its parent).
     void emitOne(Vec2 origin);
-    /// The launch directions' table made for the description's angles.
-    void coverAngles();
+    /// The same particle as emitOne(), by the recipe, for a description whose particles
+    /// only fall (no circling, no acceleration) and whose variances scale exactly.
+    void emitQuick(Vec2 origin);
     Directions directions_;
     bool emitting_ = false;
     double elapsedMs_ = 0;

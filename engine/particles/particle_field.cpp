@@ -21,17 +21,6 @@ constexpr double kFrameSeconds = kFrameMs / 1000.0;
 /// life takes std::pow for its later frames.
 constexpr std::int64_t kScaleTable = 4096;
 
-/// The number of frames a life of `lifeMs` lasts: a particle is alive while its age (its
-/// frames times the frame length) is below its life, and it lives at least one frame.
-std::int64_t framesOf(double lifeMs) {
-    const double guess = std::ceil(lifeMs / kFrameMs);
-    if (!(guess >= 1)) return 1;
-    auto n = static_cast<std::int64_t>(std::min(guess, 1e15));
-    while (static_cast<double>(n) * kFrameMs < lifeMs) ++n;
-    while (n > 1 && static_cast<double>(n - 1) * kFrameMs >= lifeMs) --n;
-    return n;
-}
-
 /// The first age in frames k at which a particle living `lifeMs` has less than `fadeMs`
 /// left, or kNever within a life of `frames` frames.
 std::int32_t fadeStart(double lifeMs, double fadeMs, std::int64_t frames, std::int32_t never) {
@@ -82,7 +71,16 @@ void ParticleField::reservePool(std::size_t particles, double longestLifeMs, boo
         orbits_.clear();
     }
     if (orbiting && !slots_.empty()) orbits_.resize(slots_.size());
-    coverLife(framesOf(longestLifeMs));
+    coverLife(framesOfLife(longestLifeMs));
+}
+
+std::int64_t ParticleField::framesOfAnyLife(double lifeMs) {
+    const double guess = std::ceil(lifeMs / kFrameMs);
+    if (!(guess >= 1)) return 1;
+    auto n = static_cast<std::int64_t>(std::min(guess, 1e15));
+    while (static_cast<double>(n) * kFrameMs < lifeMs) ++n;
+    while (n > 1 && static_cast<double>(n - 1) * kFrameMs >= lifeMs) --n;
+    return n;
 }
 
 void ParticleField::setScaleFactors(double sx, double sy) {
@@ -173,7 +171,7 @@ void ParticleField::makeRoom() {
 void ParticleField::relife(double lifeMs) {
     lastLifeMs_ = lifeMs;
     lastFadeMs_ = fadeMs_;
-    lastFrames_ = framesOf(lifeMs);
+    lastFrames_ = framesOfLife(lifeMs);
     lastFadeFrom_ = fadeStart(lifeMs, fadeMs_, lastFrames_, kNever);
     if (lastFrames_ > longestFrames_) coverLife(lastFrames_);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/display.h"
 #include "core/listeners.h"
 #include "particles/particle_random.h"
@@ -102,6 +103,26 @@ protected:
         deaths_[static_cast<std::uint64_t>(dies) & (deaths_.size() - 1)] += static_cast<std::uint32_t>(n);
         alive_ += n;
     }
+    /// Adds a particle as launch() does, for a source whose lives differ particle by
+    /// particle: `frames` is framesOfLife(lifeMs), which the source works out inline.
+    void launchLived(const Start& s, double lifeMs, std::int64_t frames) {
+        // Without a fade, the frame count is all a life needs.
+        Slot& slot = fadeMs_ > 0 ? newSlot(lifeMs) : newSlotOf(lifeMs, frames);
+        slot.start = s;
+        if (s.size < 0) slot.start.size = 0;
+        if (s.rotation != 0 || s.rotationDelta != 0) terms_ |= kTurning;
+    }
+    /// The number of frames a life of `lifeMs` lasts: a particle is alive while its age (its
+    /// frames times the frame length) is below its life, and it lives at least one frame.
+    static std::int64_t framesOfLife(double lifeMs) {
+        if (!(lifeMs >= 1 && lifeMs <= 1e12)) return framesOfAnyLife(lifeMs);
+        // Within a frame or so of the count; the steps make it exact, as they do the guess
+        // framesOfAnyLife starts from (the least n >= 1 with n frame lengths >= lifeMs).
+        auto n = static_cast<std::int64_t>(lifeMs * (1 / kFrameMs)) + 1;
+        while (static_cast<double>(n) * kFrameMs < lifeMs) ++n;
+        while (n > 1 && static_cast<double>(n - 1) * kFrameMs >= lifeMs) --n;
+        return n;
+    }
     /// Adds any particle (circling, accelerating, or neither); its age is taken as 0.
     void addParticle(const Particle& p);
 
@@ -161,6 +182,21 @@ private:
         ++alive_;
         return s;
     }
+    /// The next slot of the ring for a life of `frames` frames, in a field without a fade.
+    Slot& newSlotOf(double lifeMs, std::int64_t frames) {
+        if (tail_ - head_ == slots_.size()) makeRoom();
+        if (frames > longestFrames_) coverLife(frames);
+        Slot& s = slots_[tail_++ & (slots_.size() - 1)];
+        s.lifeMs = lifeMs;
+        s.born = frame_;
+        s.dies = frame_ + frames;
+        s.fadeFrom = kNever;
+        s.motion = Motion::Falling;
+        ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
+        ++alive_;
+        return s;
+    }
+    static std::int64_t framesOfAnyLife(double lifeMs);
     /// Moves the accelerating particles one frame (kept apart from step(), which every
     /// frame of every field runs).
     [[gnu::noinline]] void accelerate();

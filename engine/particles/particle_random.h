@@ -14,19 +14,34 @@ class ParticleRandom {
 public:
     explicit ParticleRandom(std::uint64_t seed) : state_(seed) {}
     /// 64 random bits, for a source that cuts one draw into several smaller numbers.
-    std::uint64_t bits() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t bits() { return mix(state_ += kStep); }
     /// A number in [0, 1), with 53 random bits.
     double unit() { return static_cast<double>(bits() >> 11) * 0x1.0p-53; }
     /// Passes over one number, as drawing it would: the state is a counter that each draw
     /// moves on by the same step.
-    void skip() { state_ += 0x9e3779b97f4a7c15ull; }
+    void skip() { state_ += kStep; }
+    /// Passes over `n` numbers.
+    void skip(unsigned n) { state_ += kStep * n; }
+    /// The bits the `k`-th draw from now gives (k from 1), without drawing: each number
+    /// depends on its place in the stream alone, so a source may work out several at once
+    /// from a copy of the generator and pass over them all with one skip(n).
+    std::uint64_t ahead(unsigned k) const { return mix(state_ + kStep * k); }
+    /// The k-th draw from now as unit() * 2 - 1 (in [-1, 1)), scaled by 2^52: a whole
+    /// number from -2^52 to 2^52 - 1, as a double. unit() * 2 - 1 is exactly this times
+    /// 2^-52 (both steps of it are exact), so v × (unit() * 2 - 1) is exactly
+    /// (v 2^-52) × this whenever v 2^-52 is exact.
+    double aheadSigned(unsigned k) const {
+        // The top bit flipped and an arithmetic shift: (bits >> 11) - 2^52.
+        return static_cast<double>(static_cast<std::int64_t>(ahead(k) ^ (std::uint64_t{1} << 63)) >> 11);
+    }
 
 private:
+    static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15ull;
+    static std::uint64_t mix(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
     std::uint64_t state_;
 };
 

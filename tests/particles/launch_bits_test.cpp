@@ -97,10 +97,6 @@ pt::EmitterDesc everyVariance() {
     d.angleVariance = 200;
     d.gravityX = 12;
     d.gravityY = -40;
-    d.radialAccel = 20;
-    d.radialAccelVariance = 50;
-    d.tangentialAccel = -10;
-    d.tangentialAccelVariance = 30;
     d.startColor = {0.9f, 0.4f, 0.1f, 1};
     d.startColorVariance = {0.3f, 0.7f, 0.2f, 0.5f};  // beyond 0..1 at times, held
     d.finishColor = {0.2f, 0.1f, 0.9f, 0};
@@ -117,8 +113,17 @@ pt::EmitterDesc everyVariance() {
     return d;
 }
 
-pt::EmitterDesc radial() {
+pt::EmitterDesc accelerating() {
     pt::EmitterDesc d = everyVariance();
+    d.radialAccel = 20;
+    d.radialAccelVariance = 50;
+    d.tangentialAccel = -10;
+    d.tangentialAccelVariance = 30;
+    return d;
+}
+
+pt::EmitterDesc radial() {
+    pt::EmitterDesc d = accelerating();
     d.emitterType = 1;
     d.maxRadius = 100;
     d.maxRadiusVariance = 40;
@@ -162,9 +167,15 @@ TEST_F(LaunchBitsTest, EmittersLaunchTheRecordedParticles) {
     const Case cases[] = {
         {"the room trail", trace(), none, 0x4832c24629b95244ull},
         {"the built-in defaults", pt::EmitterDesc{}, none, 0xae0f7d08f106f131ull},
-        {"every variance set", everyVariance(), none, 0xd42f77456fde3e2aull},
-        {"radial", radial(), none, 0x5a8f05c350e54deaull},
-        {"no variance", noVariance(), none, 0x6ac1561739abc988ull},
+        {"every variance set", everyVariance(), none, 0x5d4acf15266d6bebull},
+        {"accelerating", accelerating(), none, 0x8ac228a715be838eull},
+        {"radial", radial(), none, 0xdcea218f36849210ull},
+        {"tiny variances", everyVariance(),
+         [](pt::EmitterDesc& d, int frame) {
+             if (frame == 0) d.speedVariance = 1e-310;  // too small to scale exactly
+         },
+         0x48b7006533c165f4ull},
+        {"no variance", noVariance(), none, 0x5f091f4d5cc27cc1ull},
         {"changed between frames", trace(),
          [](pt::EmitterDesc& d, int frame) {
              if (frame == 20) {  // every variance gone, the colours and sizes moved
@@ -177,7 +188,7 @@ TEST_F(LaunchBitsTest, EmittersLaunchTheRecordedParticles) {
              if (frame == 90) d.emitterType = 0;
              if (frame == 100) d.angleVariance = 0;
          },
-         0x51b04d2b543192ull},
+         0x6ae78c2514f2b3c6ull},
     };
     std::uint64_t seed = 11;
     for (const Case& c : cases) {
