@@ -69,6 +69,13 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
 }
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+/// clamp01() without branches: the same value for every v (a NaN stays itself, -0 stays -0),
+/// in the comparisons' order that maps onto the processor's max and min.
+[[gnu::always_inline]] inline float held(double v) {
+    v = 0.0 > v ? 0.0 : v;
+    v = 1.0 < v ? 1.0 : v;
+    return static_cast<float>(v);
+}
 
 /// The bytes of a description's numbers (all its fields but the texture, declared last).
 const unsigned char* numbersOf(const EmitterDesc& d) { return reinterpret_cast<const unsigned char*>(&d.emitterType); }
@@ -276,16 +283,20 @@ void Emitter::hide() {
     const double end = has(kFinishSize) ? std::max(0.0, vary(kFinishSize, 9)) : k.value[kFinishSize];
     const double rotation = has(kRotationStart) ? vary(kRotationStart, 10) : k.value[kRotationStart];
     const double rotationEnd = has(kRotationEnd) ? vary(kRotationEnd, 11) : k.value[kRotationEnd];
-    float from[4], delta[4];
-    for (unsigned c = 0; c < 4; ++c) {
-        const float a = has(kColor + c) ? clamp01(vary(kColor + c, 12 + c)) : k.from[c];
-        const float b = has(kColor + 4 + c) ? clamp01(vary(kColor + 4 + c, 16 + c)) : k.to[c];
-        from[c] = a;
-        delta[c] = (b - a) * perMs;
-    }
+    // A colour channel: its start and its change per ms.
+    auto channel = [&](unsigned c, float& from, float& delta) {
+        const float a = has(kColor + c) ? held(vary(kColor + c, 12 + c)) : k.from[c];
+        const float b = has(kColor + 4 + c) ? held(vary(kColor + 4 + c, 16 + c)) : k.to[c];
+        from = a;
+        delta = (b - a) * perMs;
+    };
+    Color from, delta;
+    channel(0, from.r, delta.r);
+    channel(1, from.g, delta.g);
+    channel(2, from.b, delta.b);
+    channel(3, from.a, delta.a);
     launchLived(Start{x, y, cs * speed, -sn * speed, size, (end - size) / lifeMs, rotation,
-                      (rotationEnd - rotation) / lifeMs, Color{from[0], from[1], from[2], from[3]},
-                      Color{delta[0], delta[1], delta[2], delta[3]}},
+                      (rotationEnd - rotation) / lifeMs, from, delta},
                 lifeMs, frames);
 }
 

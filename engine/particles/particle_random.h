@@ -31,8 +31,8 @@ public:
     /// 2^-52 (both steps of it are exact), so v × (unit() * 2 - 1) is exactly
     /// (v 2^-52) × this whenever v 2^-52 is exact.
     double aheadSigned(unsigned k) const {
-        // The top bit flipped and an arithmetic shift: (bits >> 11) - 2^52.
-        return static_cast<double>(static_cast<std::int64_t>(ahead(k) ^ (std::uint64_t{1} << 63)) >> 11);
+        // (bits >> 11) is below 2^53, so it and the difference are exact.
+        return static_cast<double>(static_cast<std::int64_t>(ahead(k) >> 11)) - 0x1.0p52;
     }
 
 private:
