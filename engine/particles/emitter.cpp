@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/clock.h"
 #include "core/console.h"
 #include "core/engine.h"
@@ -69,13 +73,20 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
 }
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
-/// clamp01() without branches: the same value for every v (a NaN stays itself, -0 stays -0),
-/// in the comparisons' order that maps onto the processor's max and min.
-[[gnu::always_inline]] inline float held(double v) {
-    v = 0.0 > v ? 0.0 : v;
-    v = 1.0 < v ? 1.0 : v;
-    return static_cast<float>(v);
-}
+// The processor's max and min of two doubles, where it has them: a > b ? a : b and
+// a < b ? a : b, the second operand whenever a comparison is false (a NaN, or zeros of
+// either sign), which is how std::max, std::min and std::clamp read when written so.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline double maxOf(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+[[gnu::always_inline]] inline double minOf(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+#else
+[[gnu::always_inline]] inline double maxOf(double a, double b) { return a > b ? a : b; }
+[[gnu::always_inline]] inline double minOf(double a, double b) { return a < b ? a : b; }
+#endif
+/// clamp01(v) for every v: std::clamp(v, 0, 1) is v < 0 ? 0 : (1 < v ? 1 : v).
+[[gnu::always_inline]] inline float held(double v) { return static_cast<float>(minOf(1.0, maxOf(0.0, v))); }
+/// std::max(lo, v), which is lo < v ? v : lo.
+[[gnu::always_inline]] inline double atLeast(double lo, double v) { return maxOf(v, lo); }
 
 /// The bytes of a description's numbers (all its fields but the texture, declared last).
 const unsigned char* numbersOf(const EmitterDesc& d) { return reinterpret_cast<const unsigned char*>(&d.emitterType); }
@@ -267,7 +278,7 @@ void Emitter::hide() {
     std::int64_t frames = k.frames;
     float perMs = k.perMs;
     if (has(kLife)) {
-        lifeMs = std::max(1.0, vary(kLife, 3) * 1000.0);
+        lifeMs = atLeast(1.0, vary(kLife, 3) * 1000.0);
         frames = framesOfLife(lifeMs);
         perMs = static_cast<float>(1.0 / lifeMs);
     }
@@ -279,8 +290,8 @@ void Emitter::hide() {
     }
     const double speed = has(kSpeed) ? vary(kSpeed, 5) : k.value[kSpeed];
     // Numbers 6 and 7 are the accelerations', which a quick description has none of.
-    const double size = has(kStartSize) ? std::max(0.0, vary(kStartSize, 8)) : k.value[kStartSize];
-    const double end = has(kFinishSize) ? std::max(0.0, vary(kFinishSize, 9)) : k.value[kFinishSize];
+    const double size = has(kStartSize) ? atLeast(0.0, vary(kStartSize, 8)) : k.value[kStartSize];
+    const double end = has(kFinishSize) ? atLeast(0.0, vary(kFinishSize, 9)) : k.value[kFinishSize];
     const double rotation = has(kRotationStart) ? vary(kRotationStart, 10) : k.value[kRotationStart];
     const double rotationEnd = has(kRotationEnd) ? vary(kRotationEnd, 11) : k.value[kRotationEnd];
     // A colour channel: its start and its change per ms.
