@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ pt::EmitterDesc everyVariance() {
     d.speed = 60;
     d.speedVariance = 45;
     d.life = 0.5;
-    d.lifeVariance = 0.45;  // down to 1 ms, held there
+    d.lifeVariance = 0.55;  // below 0 at times: a life of 1 ms
     d.angle = 30;
     d.angleVariance = 200;
     d.gravityX = 12;
@@ -167,15 +168,23 @@ TEST_F(LaunchBitsTest, EmittersLaunchTheRecordedParticles) {
     const Case cases[] = {
         {"the room trail", trace(), none, 0x4832c24629b95244ull},
         {"the built-in defaults", pt::EmitterDesc{}, none, 0xae0f7d08f106f131ull},
-        {"every variance set", everyVariance(), none, 0x5d4acf15266d6bebull},
-        {"accelerating", accelerating(), none, 0x8ac228a715be838eull},
-        {"radial", radial(), none, 0xdcea218f36849210ull},
+        {"every variance set", everyVariance(), none, 0xe7ad929732950c91ull},
+        {"accelerating", accelerating(), none, 0xd1d31e53759a4cf8ull},
+        {"radial", radial(), none, 0xfbef789a1d119a4bull},
+        {"values that are not numbers", everyVariance(),
+         [](pt::EmitterDesc& d, int frame) {
+             if (frame == 0) {
+                 d.startColor.g = d.finishColor.b = std::numeric_limits<float>::quiet_NaN();
+                 d.startSize = d.rotationStart = std::numeric_limits<double>::quiet_NaN();
+             }
+         },
+         0x7c886a7e69a29a7bull},
         {"tiny variances", everyVariance(),
          [](pt::EmitterDesc& d, int frame) {
              if (frame == 0) d.speedVariance = 1e-310;  // too small to scale exactly
          },
-         0x48b7006533c165f4ull},
-        {"no variance", noVariance(), none, 0x5f091f4d5cc27cc1ull},
+         0xf774f1218c9ea409ull},
+        {"no variance", noVariance(), none, 0x6f8263634f6f15f9ull},
         {"changed between frames", trace(),
          [](pt::EmitterDesc& d, int frame) {
              if (frame == 20) {  // every variance gone, the colours and sizes moved
@@ -188,7 +197,7 @@ TEST_F(LaunchBitsTest, EmittersLaunchTheRecordedParticles) {
              if (frame == 90) d.emitterType = 0;
              if (frame == 100) d.angleVariance = 0;
          },
-         0x6ae78c2514f2b3c6ull},
+         0x6f8b3d45e02c882ull},
     };
     std::uint64_t seed = 11;
     for (const Case& c : cases) {
