@@ -242,6 +242,8 @@ void Emitter::remake() {
     const auto [cs, sn] = directions_.at(desc.angle * kPi / 180.0);
     k.cos = cs;
     k.sin = sn;
+    k.turning = (k.varied & (1u << kRotationStart | 1u << kRotationEnd)) != 0 || desc.rotationStart != 0 ||
+                desc.rotationEnd != 0;
     k.value[kStartSize] = k.varied & (1u << kStartSize) ? desc.startSize : std::max(0.0, desc.startSize);
     k.value[kFinishSize] = k.varied & (1u << kFinishSize) ? desc.finishSize : std::max(0.0, desc.finishSize);
     for (unsigned c = 0; c < 4; ++c) {
@@ -308,7 +310,7 @@ void Emitter::hide() {
     channel(3, from.a, delta.a);
     launchLived(Start{x, y, cs * speed, -sn * speed, size, (end - size) / lifeMs, rotation,
                       (rotationEnd - rotation) / lifeMs, from, delta},
-                lifeMs, frames);
+                lifeMs, frames, k.turning);
 }
 
 void Emitter::emitOne(Vec2 origin) {

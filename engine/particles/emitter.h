@@ -87,6 +87,7 @@ private:
         double lifeMs = 0;         ///< the life, and the rest, of a particle of a fixed life
         std::int64_t frames = 0;
         float perMs = 0;  ///< 1 / lifeMs as a float
+        bool turning = false;      ///< a particle may start turned or turn
         double cos = 0, sin = 0;   ///< the direction of a fixed angle
         std::array<double, 17> value{}, scaled{};  ///< by Field: the value (held, without a variance), the variance 2^-52
         std::array<float, 8> from{}, to{};         ///< fixed start and finish colour channels

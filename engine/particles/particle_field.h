@@ -105,12 +105,13 @@ protected:
     }
     /// Adds a particle as launch() does, for a source whose lives differ particle by
     /// particle: `frames` is framesOfLife(lifeMs), which the source works out inline.
-    void launchLived(const Start& s, double lifeMs, std::int64_t frames) {
+    /// `mayTurn` false tells that the source's particles start at rotation 0 and keep it.
+    void launchLived(const Start& s, double lifeMs, std::int64_t frames, bool mayTurn = true) {
         // Without a fade, the frame count is all a life needs.
         Slot& slot = fadeMs_ > 0 ? newSlot(lifeMs) : newSlotOf(lifeMs, frames);
         slot.start = s;
         if (s.size < 0) slot.start.size = 0;
-        if (s.rotation != 0 || s.rotationDelta != 0) terms_ |= kTurning;
+        if (mayTurn && (s.rotation != 0 || s.rotationDelta != 0)) terms_ |= kTurning;
     }
     /// The number of frames a life of `lifeMs` lasts: a particle is alive while its age (its
     /// frames times the frame length) is below its life, and it lives at least one frame.
