@@ -6,9 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "core/clock.h"
 #include "core/console.h"
@@ -76,9 +73,15 @@ float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
 // The processor's max and min of two doubles, where it has them: a > b ? a : b and
 // a < b ? a : b, the second operand whenever a comparison is false (a NaN, or zeros of
 // either sign), which is how std::max, std::min and std::clamp read when written so.
-#if defined(__SSE2__)
-[[gnu::always_inline]] inline double maxOf(double a, double b) { return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(a), _mm_set_sd(b))); }
-[[gnu::always_inline]] inline double minOf(double a, double b) { return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+#if defined(__SSE2__) && defined(__GNUC__)
+[[gnu::always_inline]] inline double maxOf(double a, double b) {
+    asm("maxsd %1, %0" : "+x"(a) : "x"(b));
+    return a;
+}
+[[gnu::always_inline]] inline double minOf(double a, double b) {
+    asm("minsd %1, %0" : "+x"(a) : "x"(b));
+    return a;
+}
 #else
 [[gnu::always_inline]] inline double maxOf(double a, double b) { return a > b ? a : b; }
 [[gnu::always_inline]] inline double minOf(double a, double b) { return a < b ? a : b; }
