@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "particles/extremes.h"
+
 namespace eng::particles {
 
 class Directions {
@@ -28,6 +30,7 @@ public:
         tabled_ = std::isfinite(span) && span >= 0 && span <= kWidest;
         if (!tabled_) return;
         steps_ = std::max(1, static_cast<int>(std::ceil(span / kStep)));
+        lastNode_ = steps_;
         step_ = span / steps_;
         stepPart_ = step_ * 0x1.0p-21;
         perStep_ = step_ > 0 ? 1 / step_ : 0;
@@ -52,8 +55,9 @@ public:
     /// cos(a) and sin(a) for an angle within the range covered.
     std::pair<double, double> at(double a) const {
         if (!tabled_) return {std::cos(a), std::sin(a)};
-        double k = (a - lo_) * perStep_ + 0.5;  // the nearest node
-        k = k >= 0 ? (k < steps_ ? k : steps_) : 0;
+        // The nearest node, held within the table (k >= 0 ? (k < steps_ ? k : steps_) : 0,
+        // but for -0, which gives the same node).
+        const double k = minOf(maxOf((a - lo_) * perStep_ + 0.5, 0.0), lastNode_);
         const auto i = static_cast<int>(k);
         return near(static_cast<std::size_t>(i), a - (lo_ + step_ * i));
     }
@@ -90,6 +94,7 @@ private:
     std::vector<std::pair<double, double>> nodes_;
     double lo_ = 0, hi_ = 0, step_ = 0, perStep_ = 0;
     double fractionStep_ = 0;  ///< the angle of one unit of a fraction
+    double lastNode_ = 0;      ///< steps_, as a double
     double stepPart_ = 0;      ///< a step between nodes over 2^kFractionBits
     int steps_ = 0;
     bool made_ = false, tabled_ = false;

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/console.h"
 #include "core/engine.h"
+#include "particles/extremes.h"
 
 namespace eng::particles {
 
@@ -70,26 +71,8 @@ Color color(const pugi::xml_node& root, const char* name, Color fallback) {
 }
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
-// The processor's max and min of two doubles, where it has them: a > b ? a : b and
-// a < b ? a : b, the second operand whenever a comparison is false (a NaN, or zeros of
-// either sign), which is how std::max, std::min and std::clamp read when written so.
-#if defined(__SSE2__) && defined(__GNUC__)
-[[gnu::always_inline]] inline double maxOf(double a, double b) {
-    asm("maxsd %1, %0" : "+x"(a) : "x"(b));
-    return a;
-}
-[[gnu::always_inline]] inline double minOf(double a, double b) {
-    asm("minsd %1, %0" : "+x"(a) : "x"(b));
-    return a;
-}
-#else
-[[gnu::always_inline]] inline double maxOf(double a, double b) { return a > b ? a : b; }
-[[gnu::always_inline]] inline double minOf(double a, double b) { return a < b ? a : b; }
-#endif
 /// clamp01(v) for every v: std::clamp(v, 0, 1) is v < 0 ? 0 : (1 < v ? 1 : v).
 [[gnu::always_inline]] inline float held(double v) { return static_cast<float>(minOf(1.0, maxOf(0.0, v))); }
-/// std::max(lo, v), which is lo < v ? v : lo.
-[[gnu::always_inline]] inline double atLeast(double lo, double v) { return maxOf(v, lo); }
 
 /// The bytes of a description's numbers (all its fields but the texture, declared last).
 const unsigned char* numbersOf(const EmitterDesc& d) { return reinterpret_cast<const unsigned char*>(&d.emitterType); }

@@ -7,6 +7,7 @@
 
 #include "core/bits.h"
 #include "core/clock.h"
+#include "particles/extremes.h"
 
 namespace eng::particles {
 
@@ -132,7 +133,7 @@ void Vent::emit(std::size_t n) {
         s.y = k.y0 + k.spread * whole((b >> kBits) & kMask);
         s.vx = cs * speed;
         s.vy = -sn * speed;
-        s.size = std::max(0.0, k.size0 + k.size * whole(b >> (64 - kBits)));
+        s.size = atLeast(0.0, k.size0 + k.size * whole(b >> (64 - kBits)));
         const std::uint64_t pick = ((a >> (64 - kBits)) * shadeCount_) >> kBits;
         // A colour of the list changed in place since its shade was made: all are made again.
         // (The list is as long as when they were made: applyDef saw to that this frame.)
