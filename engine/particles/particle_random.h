@@ -10,11 +10,20 @@
 
 namespace eng::particles {
 
+/// The generator's constants, defined in particle_random.cpp: read from memory, each add
+/// and multiply of a number takes its constant as an operand, where one the compiler knows
+/// is first written into a register of its own (two instructions for one, in every draw).
+struct MixTerms {
+    std::uint64_t m1, m2;
+    std::uint64_t ahead[24];  ///< the state's steps k draws ahead, k from 0
+};
+extern const MixTerms kMixTerms;
+
 class ParticleRandom {
 public:
     explicit ParticleRandom(std::uint64_t seed) : state_(seed) {}
     /// 64 random bits, for a source that cuts one draw into several smaller numbers.
-    std::uint64_t bits() { return mix(state_ += kStep); }
+    std::uint64_t bits() { return mix(state_ += kMixTerms.ahead[1]); }
     /// A number in [0, 1), with 53 random bits.
     double unit() { return static_cast<double>(bits() >> 11) * 0x1.0p-53; }
     /// Passes over one number, as drawing it would: the state is a counter that each draw
@@ -25,7 +34,7 @@ public:
     /// The bits the `k`-th draw from now gives (k from 1), without drawing: each number
     /// depends on its place in the stream alone, so a source may work out several at once
     /// from a copy of the generator and pass over them all with one skip(n).
-    std::uint64_t ahead(unsigned k) const { return mix(state_ + kStep * k); }
+    std::uint64_t ahead(unsigned k) const { return mix(state_ + (k < 24 ? kMixTerms.ahead[k] : kStep * k)); }
     /// The k-th draw from now as unit() * 2 - 1 (in [-1, 1)), scaled by 2^52: a whole
     /// number from -2^52 to 2^52 - 1, as a double. unit() * 2 - 1 is exactly this times
     /// 2^-52 (both steps of it are exact), so v × (unit() * 2 - 1) is exactly
@@ -35,11 +44,13 @@ public:
         return static_cast<double>(static_cast<std::int64_t>(ahead(k) >> 11)) - 0x1.0p52;
     }
 
-private:
     static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15ull;
+    static constexpr std::uint64_t kM1 = 0xbf58476d1ce4e5b9ull, kM2 = 0x94d049bb133111ebull;
+
+private:
     static std::uint64_t mix(std::uint64_t z) {
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        z = (z ^ (z >> 30)) * kMixTerms.m1;
+        z = (z ^ (z >> 27)) * kMixTerms.m2;
         return z ^ (z >> 31);
     }
     std::uint64_t state_;
