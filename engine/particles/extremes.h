@@ -7,7 +7,7 @@
 
 namespace eng::particles {
 
-#if defined(__SSE2__) && defined(__GNUC__)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__) && defined(__GNUC__)
 [[gnu::always_inline]] inline double maxOf(double a, double b) {
     asm("maxsd %1, %0" : "+x"(a) : "x"(b));
     return a;
