@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-
 #include "core/clock.h"
 #include "core/console.h"
 #include "core/engine.h"
