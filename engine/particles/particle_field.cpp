@@ -68,6 +68,7 @@ void ParticleField::reservePool(std::size_t particles, double longestLifeMs, boo
     // An empty field's ring can simply be remade; a full one grows when it must.
     if (n > slots_.size() && head_ == tail_) {
         slots_.resize(n);
+        slotMask_ = slots_.size() - 1;
         orbits_.clear();
     }
     if (orbiting && !slots_.empty()) orbits_.resize(slots_.size());
@@ -124,6 +125,7 @@ void ParticleField::growDeaths(std::int64_t frames) {
         if (isLive(s)) ++ring[static_cast<std::uint64_t>(s.dies) & mask];
     }
     deaths_ = std::move(ring);
+    deathMask_ = deaths_.size() - 1;
 }
 
 void ParticleField::growScales(std::int64_t frames) {
@@ -165,6 +167,7 @@ void ParticleField::makeRoom() {
     tail_ -= head_;
     head_ = 0;
     slots_ = std::move(slots);
+    slotMask_ = slots_.size() - 1;
     orbits_ = std::move(orbits);
 }
 
@@ -198,14 +201,14 @@ void ParticleField::addParticle(const Particle& p) {
 void ParticleField::step() {
     ++frame_;
     if (alive_ == 0) return;
-    std::uint32_t& dying = deaths_[static_cast<std::uint64_t>(frame_) & (deaths_.size() - 1)];
+    std::uint32_t& dying = deaths_[static_cast<std::uint64_t>(frame_) & deathMask_];
     alive_ -= dying;
     dying = 0;
     if (alive_ == 0) {
         clearParticles();  // and forget the terms
         return;
     }
-    const std::uint64_t mask = slots_.size() - 1;
+    const std::uint64_t mask = slotMask_;
     while (!isLive(slots_[head_ & mask])) ++head_;
     if (terms_ & kAccelerating) accelerate();
 }

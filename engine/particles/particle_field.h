@@ -83,9 +83,9 @@ protected:
     template <class Fill>
     void launchStill(std::size_t n, double lifeMs, Fill&& fill) {
         if (n == 0) return;
-        while (slots_.size() - (tail_ - head_) < n) makeRoom();
+        while (slotMask_ + 1 - (tail_ - head_) < n) makeRoom();
         if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
-        const std::uint64_t mask = slots_.size() - 1;
+        const std::uint64_t mask = slotMask_;
         const std::int64_t born = frame_, dies = frame_ + lastFrames_;
         const std::int32_t fadeFrom = lastFadeFrom_;
         std::uint64_t at = tail_;
@@ -100,7 +100,7 @@ protected:
             fill(s.start);
         }
         tail_ = at;
-        deaths_[static_cast<std::uint64_t>(dies) & (deaths_.size() - 1)] += static_cast<std::uint32_t>(n);
+        deaths_[static_cast<std::uint64_t>(dies) & deathMask_] += static_cast<std::uint32_t>(n);
         alive_ += n;
     }
     /// Adds a particle as launch() does, for a source whose lives differ particle by
@@ -171,29 +171,29 @@ private:
 
     /// The next slot of the ring, its life and birth set.
     Slot& newSlot(double lifeMs) {
-        if (tail_ - head_ == slots_.size()) makeRoom();
+        if (tail_ - head_ == slotMask_ + 1) makeRoom();
         if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
-        Slot& s = slots_[tail_++ & (slots_.size() - 1)];
+        Slot& s = slots_[tail_++ & slotMask_];
         s.lifeMs = lifeMs;
         s.born = frame_;
         s.dies = frame_ + lastFrames_;
         s.fadeFrom = lastFadeFrom_;
         s.motion = Motion::Falling;
-        ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
+        ++deaths_[static_cast<std::uint64_t>(s.dies) & deathMask_];
         ++alive_;
         return s;
     }
     /// The next slot of the ring for a life of `frames` frames, in a field without a fade.
     Slot& newSlotOf(double lifeMs, std::int64_t frames) {
-        if (tail_ - head_ == slots_.size()) makeRoom();
+        if (tail_ - head_ == slotMask_ + 1) makeRoom();
         if (frames > longestFrames_) coverLife(frames);
-        Slot& s = slots_[tail_++ & (slots_.size() - 1)];
+        Slot& s = slots_[tail_++ & slotMask_];
         s.lifeMs = lifeMs;
         s.born = frame_;
         s.dies = frame_ + frames;
         s.fadeFrom = kNever;
         s.motion = Motion::Falling;
-        ++deaths_[static_cast<std::uint64_t>(s.dies) & (deaths_.size() - 1)];
+        ++deaths_[static_cast<std::uint64_t>(s.dies) & deathMask_];
         ++alive_;
         return s;
     }
@@ -223,6 +223,9 @@ private:
     // the pool's size, a power of two). Particles that die behind an older live one are
     // left where they are, skipped, until the pool needs the room.
     std::vector<Slot> slots_;
+    /// slots_.size() - 1 and deaths_.size() - 1, kept beside them for the launches and
+    /// the frame's step, which read them for every particle.
+    std::uint64_t slotMask_ = UINT64_MAX, deathMask_ = UINT64_MAX;
     /// Beside slots_, read for circling and accelerating particles; made (as large as slots_)
     /// when the first such particle is added.
     std::vector<Orbit> orbits_;
