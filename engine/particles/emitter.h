@@ -47,7 +47,9 @@ struct EmitterDesc {
     double maxRadius = 0, maxRadiusVariance = 0, minRadius = 0, minRadiusVariance = 0;
     double rotatePerSecond = 0, rotatePerSecondVariance = 0;
     double rotationStart = 0, rotationStartVariance = 0, rotationEnd = 0, rotationEndVariance = 0;
-    std::string texture;  ///< resource path of the particle image
+    /// Resource path of the particle image. Declared last: an emitter follows changes to
+    /// the numbers by comparing the bytes from emitterType to here.
+    std::string texture;
 };
 
 /// Parses a .pex document; `texturePath` replaces the texture it names when given. Each
