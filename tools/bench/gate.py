@@ -31,8 +31,8 @@ INSTRUCTION_LIMITS = [
     ("BM_FlightFrameM13", "ratio", 1.3, None),
     # Over every stored solution: the sky and boss rooms, with few bodies and a cheap step
     # of physics, are the highest.
-    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.82),
-    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.39),
+    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.61),
+    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.35),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
