@@ -173,25 +173,21 @@ private:
     Slot& newSlot(double lifeMs) {
         if (tail_ - head_ == slotMask_ + 1) makeRoom();
         if (lifeMs != lastLifeMs_ || fadeMs_ != lastFadeMs_) relife(lifeMs);
-        Slot& s = slots_[tail_++ & slotMask_];
-        s.lifeMs = lifeMs;
-        s.born = frame_;
-        s.dies = frame_ + lastFrames_;
-        s.fadeFrom = lastFadeFrom_;
-        s.motion = Motion::Falling;
-        ++deaths_[static_cast<std::uint64_t>(s.dies) & deathMask_];
-        ++alive_;
-        return s;
+        return takeSlot(lifeMs, lastFrames_, lastFadeFrom_);
     }
     /// The next slot of the ring for a life of `frames` frames, in a field without a fade.
     Slot& newSlotOf(double lifeMs, std::int64_t frames) {
         if (tail_ - head_ == slotMask_ + 1) makeRoom();
         if (frames > longestFrames_) coverLife(frames);
+        return takeSlot(lifeMs, frames, kNever);
+    }
+    /// Takes the ring's next slot (there is room) for a falling particle of that life.
+    Slot& takeSlot(double lifeMs, std::int64_t frames, std::int32_t fadeFrom) {
         Slot& s = slots_[tail_++ & slotMask_];
         s.lifeMs = lifeMs;
         s.born = frame_;
         s.dies = frame_ + frames;
-        s.fadeFrom = kNever;
+        s.fadeFrom = fadeFrom;
         s.motion = Motion::Falling;
         ++deaths_[static_cast<std::uint64_t>(s.dies) & deathMask_];
         ++alive_;

@@ -15,6 +15,7 @@
 #include "engine/engine_fixture.h"
 #include "particles/emitter.h"
 #include "particles/vent.h"
+#include "particles/level_trail.h"
 
 using testing_support::EngineTest;
 
@@ -215,14 +216,7 @@ TEST_F(LaunchBitsTest, EmittersLaunchTheRecordedParticles) {
 }
 
 TEST_F(LaunchBitsTest, VentsLaunchTheRecordedParticles) {
-    pt::VentDef trail = pt::flamePreset();  // the level trail's settings (game/play/trail.cpp)
-    trail.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
-    trail.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
-    trail.colorChangeMs = 600;
-    trail.angleMin = 80;
-    trail.angleMax = 100;
-    trail.scaleFactorX = trail.scaleFactorY = 0.98;
-    trail.gravityY = 0.3;
+    const pt::VentDef trail = testing_support::levelTrail();
     struct Case {
         const char* name;
         pt::VentDef def;

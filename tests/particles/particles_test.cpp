@@ -12,24 +12,14 @@
 #include "engine/engine_fixture.h"
 #include "particles/emitter.h"
 #include "particles/vent.h"
+#include "particles/level_trail.h"
 
 using testing_support::EngineTest;
 
 namespace {
 namespace pt = eng::particles;
 
-/// The level trail's settings (game/play/trail.cpp), which the engine's tests cannot include.
-pt::VentDef levelTrail() {
-    pt::VentDef d = pt::flamePreset();
-    d.colors = {{0, 0.5f, 1, 1}, {0, 0.2f, 1, 1}, {0.2f, 0.1f, 0.2f, 1}};
-    d.colorChangeTo = eng::Color{0, 0.1f, 0.1f, 1};
-    d.colorChangeMs = 600;
-    d.angleMin = 80;
-    d.angleMax = 100;
-    d.scaleFactorX = d.scaleFactorY = 0.98;
-    d.gravityY = 0.3;
-    return d;
-}
+using testing_support::levelTrail;
 }  // namespace
 
 class ParticlesTest : public EngineTest {};
