@@ -86,10 +86,14 @@ public:
 private:
     friend class World;
     friend struct WorldState;
-    Body(std::weak_ptr<WorldState> w, std::uint32_t index, std::uint32_t generation)
-        : world_(std::move(w)), index_(index), generation_(generation) {}
+    Body(std::weak_ptr<WorldState> w, WorldState* state, std::uint32_t index, std::uint32_t generation)
+        : world_(std::move(w)), state_(state), index_(index), generation_(generation) {}
     bool sameWorld(const Body& o) const;
+    /// Whether the world exists, and (while it does) the world itself: one thread, so a
+    /// world that has not expired stays until the call that asked returns, and a call
+    /// reaches it without taking a share of it.
     std::weak_ptr<WorldState> world_;
+    WorldState* state_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -155,8 +155,14 @@ struct WorldState : b2ContactListener, std::enable_shared_from_this<WorldState> 
     std::shared_ptr<WorldState> outlived;
 
     // Handles.
-    BodySlot* slot(std::uint32_t index1, std::uint32_t generation) { return bodies.find(index1, generation); }
-    Body handle(std::uint32_t index) { return Body(weak_from_this(), index + 1, bodies[index].generation); }
+    /// The active slot a handle (index + 1, generation) names, or nullptr: what
+    /// bodies.find gives, read through slotList (a vector, where the pool is a deque).
+    BodySlot* slot(std::uint32_t index1, std::uint32_t generation) {
+        if (index1 - 1 >= slotList.size()) return nullptr;  // (0 wraps round)
+        BodySlot* s = slotList[index1 - 1];
+        return s->active && s->generation == generation ? s : nullptr;
+    }
+    Body handle(std::uint32_t index) { return Body(weak_from_this(), this, index + 1, bodies[index].generation); }
     /// The live slot index of an object's body, or -1.
     long findBody(const DisplayObject& obj) const;
 
