@@ -31,8 +31,8 @@ INSTRUCTION_LIMITS = [
     ("BM_FlightFrameM13", "ratio", 1.3, None),
     # Over every stored solution: the sky and boss rooms, with few bodies and a cheap step
     # of physics, are the highest.
-    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.61),
-    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.35),
+    ("BM_FlightFrameEveryLevel", "worst_ratio", 1.3, 1.60),
+    ("BM_FlightFrameEveryLevel", "mean_ratio", 1.3, 1.33),
     ("BM_BusiestFrame/640/960", "ratio", 1.5, None),
     ("BM_BusiestFrame/1280/1920", "ratio", 1.5, None),
     ("BM_LevelLoad", "first_ratio", 3.0, None),
@@ -47,7 +47,7 @@ INSTRUCTION_LIMITS = [
     # cheaper, so the ratio rises with every such gain though no frame got dearer (reported
     # below). A spike that comes back (a sound decoded in a contact, fonts set up in a tween:
     # millions of instructions) passes this limit by far.
-    ("BM_WorstFrameEverySolution", "worst", None, 71300),
+    ("BM_WorstFrameEverySolution", "worst", None, 71100),
 ]
 
 # Printed, not gated: the worst frame against its run's median (the goal's own form; see
