@@ -260,6 +260,19 @@ TEST_F(WorldTest, StaleHandlesNeverReachAReusedSlot) {
     auto hb2 = world.addBody(*b, BodyDef::circle(BodyType::Dynamic, 5));
     EXPECT_FALSE(hb.valid());
     EXPECT_TRUE(hb2.valid());
+    // A handle outliving its world reaches nothing (the sanitizer build catches a touch).
+    eng::physics::Body orphan;
+    {
+        eng::physics::World gone;
+        gone.start();
+        orphan = gone.addBody(*a, BodyDef::box(BodyType::Dynamic, 10, 10));
+        ASSERT_TRUE(orphan.valid());
+    }
+    EXPECT_FALSE(orphan.valid());
+    EXPECT_FALSE(orphan.isWorldRunning());
+    orphan.setLinearVelocity(100, 0);
+    EXPECT_EQ(orphan.linearVelocity().x, 0);
+    orphan.remove();
 }
 
 TEST_F(WorldTest, ShapesOfEveryKindMakeBodiesWithTheRightMass) {
