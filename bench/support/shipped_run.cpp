@@ -13,6 +13,7 @@
 #include "config.h"
 #include "core/files.h"
 #include "play/play_scene.h"
+#include "sdl/runner.h"
 
 namespace bench_support {
 
@@ -91,6 +92,9 @@ ShippedRun::ShippedRun(const StoredSolution& solution, int pixelWidth, int pixel
     config.pixelWidth = pixelWidth;
     config.pixelHeight = pixelHeight;
     engine_ = std::make_unique<eng::Engine>(config);
+    // The date a headless run has, so that what the game seeds from it (the end-level
+    // popup's banner) is the same in every run.
+    engine_->wallClockSeconds = eng::sdl::headlessWallClock;
     audio_.emplace(eng::audio::PlayerConfig{});
     context_.emplace();
 

@@ -24,12 +24,6 @@ namespace {
 
 int g_requestedStatus = -1;
 
-/// A headless run's wall clock: a fixed moment moved on by the game time, so that what the
-/// game draws from the date (its seeds) repeats from one run of a script to the next.
-constexpr std::int64_t kHeadlessEpochSeconds = 1700000000;  // 2023-11-14 22:13:20 UTC
-std::int64_t headlessWallClock() {
-    return kHeadlessEpochSeconds + static_cast<std::int64_t>(engine().clock.nowMs() / 1000.0);
-}
 constexpr double kTimeEpsilon = 1e-6;
 
 /// The SDL subsystems of one run, shut down again when the run ends. Subsystems that
@@ -329,5 +323,10 @@ int run(const RunOptions& options, const RunHooks& hooks) {
 }
 
 void requestQuit(int status) { g_requestedStatus = status < 0 ? kRunOk : status; }
+
+std::int64_t headlessWallClock() {
+    constexpr std::int64_t kHeadlessEpochSeconds = 1700000000;  // 2023-11-14 22:13:20 UTC
+    return kHeadlessEpochSeconds + static_cast<std::int64_t>(engine().clock.nowMs() / 1000.0);
+}
 
 }  // namespace eng::sdl

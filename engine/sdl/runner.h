@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 
 #include "sdl/run_options.h"
@@ -32,5 +33,10 @@ int run(const RunOptions& options, const RunHooks& hooks);
 
 /// Ends the running run after the current frame with `status`.
 void requestQuit(int status = kRunOk);
+
+/// A headless run's wall clock (Engine::wallClockSeconds): a fixed moment moved on by the
+/// game time, so that what the game draws from the date (its seeds) repeats from one run
+/// of a script to the next.
+std::int64_t headlessWallClock();
 
 }  // namespace eng::sdl
