@@ -237,9 +237,9 @@ void WorldState::applyPulses(float dt) {
 }
 
 inline void WorldState::syncObjects() {
-    // Every body is looked at (code may move any object, a perch as well as Zub), in slot
+    // Code may move any object, a perch as well as Zub: when a body's object was written
+    // since the last walk, the poses are compared and the moved bodies moved, in slot
     // order, as moves and removals change Box2D's broad-phase tree in turn.
-    // Poses are compared only when one of them was written since the last walk.
     const bool written = poseWrites.takeWritten();
     if (objectGone) {
         syncAfterGone();
